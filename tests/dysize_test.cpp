@@ -1,0 +1,123 @@
+// Behaviour of dysize as its callers see it: the answers that matter, from
+// C++ and from C, errno, many threads at once, and which dysize is called.
+#include <dysize.h>
+
+#include "c_callers.h"
+#include "oracle.hpp"
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Case {
+    int year;
+    int days;
+};
+
+// The years that decide each step of the rule, on both sides of zero and at
+// both ends of the range.
+constexpr Case cases[] = {
+    {0, 366},                              // zero is a multiple of 400
+    {1, 365}, {2, 365}, {3, 365}, {97, 365},
+    {4, 366}, {96, 366}, {1996, 366}, {2024, 366},
+    {100, 365}, {200, 365}, {300, 365}, {500, 365}, {1900, 365}, {2100, 365},
+    {400, 366}, {800, 366}, {1600, 366}, {2000, 366},
+    {-1, 365}, {-2, 365}, {-3, 365}, {-97, 365},
+    {-4, 366}, {-96, 366},
+    {-100, 365}, {-200, 365}, {-300, 365}, // remainders by 400 are negative
+    {-400, 366}, {-800, 366},
+    {INT_MIN, 366},                        // a multiple of 4, not of 100
+    {INT_MIN + 1, 365}, {INT_MIN + 4, 366},
+    {-2147483600, 366}, {-2147483500, 365}, // outermost multiples of 400, of 100
+    {INT_MAX, 365},                        // odd
+    {INT_MAX - 3, 366},
+    {2147483600, 366}, {2147483500, 365},
+};
+
+TEST(Dysize, AnswersTheDecidingYears)
+{
+    for (const Case &c : cases) {
+        EXPECT_EQ(dysize(c.year), c.days) << "dysize(" << c.year << ")";
+    }
+}
+
+TEST(Dysize, AnswersCallersWrittenInC)
+{
+    for (const Case &c : cases) {
+        EXPECT_EQ(dysize_via_c_header(c.year), c.days) << "C, header: dysize(" << c.year << ")";
+        EXPECT_EQ(dysize_via_c_declaration(c.year), c.days)
+            << "C, own declaration: dysize(" << c.year << ")";
+    }
+}
+
+TEST(Dysize, LeavesErrnoAlone)
+{
+    constexpr int sentinel = 12345;
+    for (const Case &c : cases) {
+        errno = sentinel;
+        (void)dysize(c.year);
+        EXPECT_EQ(errno, sentinel) << "dysize(" << c.year << ") changed errno";
+    }
+}
+
+TEST(Dysize, ManyThreadsAtOnceGetTheRightAnswers)
+{
+    constexpr int threads = 32;
+    constexpr std::int64_t years_each = 100000;
+    std::atomic<bool> go{false};
+    std::atomic<std::int64_t> wrong{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        // Each thread takes its own stretch, spread over the whole range.
+        const std::int64_t first = INT_MIN + t * (std::int64_t{UINT32_MAX} / threads);
+        pool.emplace_back([first, &go, &wrong] {
+            while (!go.load()) {
+                std::this_thread::yield();
+            }
+            GregorianCounter oracle(first);
+            for (std::int64_t y = first; y < first + years_each; ++y, oracle.next()) {
+                if (dysize(static_cast<int>(y)) != oracle.days()) {
+                    wrong.fetch_add(1);
+                }
+            }
+        });
+    }
+    go.store(true);
+    for (std::thread &t : pool) {
+        t.join();
+    }
+    EXPECT_EQ(wrong.load(), 0) << "wrong answers among " << threads * years_each << " calls";
+}
+
+std::string real_path(const char *path)
+{
+    char *resolved = realpath(path, nullptr);
+    std::string result = resolved != nullptr ? resolved : std::string("unresolvable: ") + path;
+    std::free(resolved);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
+    return result;
+}
+
+// Every call above reaches the dysize of this project, not a function of the
+// same name elsewhere on the system: the one in the shared library that the
+// test links, or in the test program itself when it links the archive.
+TEST(Linkage, DysizeIsThisProjects)
+{
+    Dl_info info{};
+    ASSERT_NE(dladdr(reinterpret_cast<void *>(&dysize), &info), 0);
+    ASSERT_NE(info.dli_fname, nullptr);
+    EXPECT_EQ(real_path(info.dli_fname), real_path(DYSIZE_EXPECTED_OBJECT))
+        << "dysize resolves to " << info.dli_fname;
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+# The public header compiles cleanly, strictly and without a warning, in
+# every dialect it supports: alone, after every standard header of the
+# dialect and before them, with and without _GNU_SOURCE (under which the C
+# library declares a function of the same name).
+set(c_headers assert ctype errno float limits locale math setjmp signal stdarg
+  stddef stdio stdlib string time)
+set(c99_headers complex fenv inttypes iso646 stdbool stdint tgmath wchar wctype)
+set(c11_headers stdalign stdatomic stdnoreturn threads uchar)
+set(cxx98_headers algorithm bitset complex deque exception fstream functional
+  iomanip ios iosfwd iostream istream iterator limits list locale map memory new
+  numeric ostream queue set sstream stack stdexcept streambuf string typeinfo
+  utility valarray vector cassert cctype cerrno cfloat ciso646 climits clocale
+  cmath csetjmp csignal cstdarg cstddef cstdio cstdlib cstring ctime cwchar cwctype)
+set(cxx11_headers array atomic chrono condition_variable forward_list future
+  initializer_list mutex random ratio regex scoped_allocator system_error thread
+  tuple type_traits typeindex unordered_map unordered_set cfenv cinttypes cstdint
+  cuchar)
+set(cxx17_headers any charconv execution filesystem memory_resource optional
+  shared_mutex string_view variant)
+set(cxx20_headers barrier bit compare concepts coroutine latch numbers ranges
+  semaphore source_location span stop_token syncstream version)
+
+set(header_check_dir ${CMAKE_CURRENT_BINARY_DIR}/header_checks)
+
+# Writes one translation unit and adds the test that compiles it.
+function(header_check lang std gnu order)
+  if(lang STREQUAL "c")
+    set(compiler ${CMAKE_C_COMPILER})
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
+    set(headers ${c_headers})
+    if(NOT std STREQUAL "89")
+      list(APPEND headers ${c99_headers})
+    endif()
+    if(std STREQUAL "11" OR std STREQUAL "17")
+      list(APPEND headers ${c11_headers})
+    endif()
+    set(suffix .h)
+    set(ext c)
+  else()
+    set(compiler ${CMAKE_CXX_COMPILER})
+    separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+    set(headers ${cxx98_headers})
+    if(NOT std STREQUAL "98")
+      list(APPEND headers ${cxx11_headers})
+    endif()
+    if(std STREQUAL "17" OR std STREQUAL "20")
+      list(APPEND headers ${cxx17_headers})
+    endif()
+    if(std STREQUAL "20")
+      list(APPEND headers ${cxx20_headers})
+    endif()
+    set(suffix "")
+    set(ext cpp)
+  endif()
+
+  set(standard "")
+  foreach(h IN LISTS headers)
+    string(APPEND standard "#include <${h}${suffix}>\n")
+  endforeach()
+  set(ours "#include <dysize.h>\n")
+  set(use "int days_of(int year) { return dysize(year); }\n")
+  if(order STREQUAL "alone")
+    set(body "${ours}")
+  elseif(order STREQUAL "after")
+    set(body "${standard}${ours}")
+  else()
+    set(body "${ours}${standard}")
+  endif()
+  if(lang STREQUAL "c")
+    set(use "int days_of(int year);\n${use}")
+  else()
+    set(use "extern int days_of(int year);\n${use}")
+  endif()
+
+  set(name ${lang}${std}.${gnu}.${order})
+  set(file ${header_check_dir}/${name}.${ext})
+  file(WRITE ${file} "${body}${use}")
+  if(gnu STREQUAL "gnu")
+    list(APPEND flags -D_GNU_SOURCE)
+  endif()
+  if(lang STREQUAL "c")
+    list(APPEND flags -std=c${std})
+  else()
+    list(APPEND flags -std=c++${std})
+  endif()
+  add_test(NAME header.${name}
+    COMMAND ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
+      -I${PROJECT_SOURCE_DIR}/include ${file})
+endfunction()
+
+foreach(gnu IN ITEMS plain gnu)
+  foreach(order IN ITEMS alone after before)
+    foreach(std IN ITEMS 89 99 11 17)
+      header_check(c ${std} ${gnu} ${order})
+    endforeach()
+    foreach(std IN ITEMS 98 11 17 20)
+      header_check(cxx ${std} ${gnu} ${order})
+    endforeach()
+  endforeach()
+endforeach()
