@@ -6,7 +6,8 @@ add_library(dysize_build_flags INTERFACE)
 target_compile_options(dysize_build_flags INTERFACE
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   -fstack-protector-strong
-  -fcf-protection=full)
+  -fcf-protection=full
+  -frecord-gcc-switches)  # keeps these flags in the objects, for checking
 
 target_link_options(dysize_build_flags INTERFACE
   LINKER:-z,relro LINKER:-z,now

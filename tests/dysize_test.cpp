@@ -66,8 +66,9 @@ TEST(Dysize, LeavesErrnoAlone)
     constexpr int sentinel = 12345;
     for (const Case &c : cases) {
         errno = sentinel;
-        (void)dysize(c.year);
+        const int days = dysize(c.year);  // used, so that the call is made
         EXPECT_EQ(errno, sentinel) << "dysize(" << c.year << ") changed errno";
+        EXPECT_EQ(days, c.days);
     }
 }
 

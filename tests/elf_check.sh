@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# What the built libraries are, checked with readelf, objdump and nm: the
+# target's ELF class and machine, the one exported symbol, what the shared
+# library needs, its hardening, and which library calls the profiler's hook.
+# Each failing check is named.
+#   elf_check.sh MACHINE libdysize.so libdysize.a libdysize_p.a
+set -euo pipefail
+machine=$1 so=$2 archive=$3 profiled=$4
+failed=0
+
+check() {  # check NAME COMMAND...: runs the command, reports its outcome
+  local name=$1; shift
+  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; failed=1; fi
+}
+
+# Defined symbols of default visibility, global or weak, one name a line.
+exported() { readelf -sW "$1" | awk '$7 != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" && $8 != "" {print $8}' | sort -u; }
+entry_insn() { objdump -d --no-show-raw-insn "$1" | awk '/<dysize>:/ {getline; print $2; exit}'; }
+
+case $machine in
+  i386)   want_class=ELF32 want_machine="Intel 80386"       want_endbr=endbr32 ;;
+  x86_64) want_class=ELF64 want_machine="Advanced Micro Devices X86-64" want_endbr=endbr64 ;;
+  *) echo "unknown machine $machine"; exit 2 ;;
+esac
+
+for f in "$so" "$archive" "$profiled"; do
+  check "$(basename "$f"): $want_class $want_machine" \
+    bash -c "readelf -h '$f' | grep -q 'Class: *$want_class' && readelf -h '$f' | grep -q 'Machine: *$want_machine'"
+done
+
+check "libdysize.so exports only dysize" test "$(exported "$so")" = dysize
+check "nm -D shows only dysize defined" test "$(nm -D --defined-only "$so" | awk '{print $3}')" = dysize
+check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
+check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
+check "SONAME is libdysize.so.1" bash -c "readelf -d '$so' | grep -q 'Library soname: \[libdysize.so.1\]'"
+check "needs nothing but the C library" \
+  bash -c "! readelf -d '$so' | grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'"
+
+check "libdysize_p.a calls mcount" bash -c "nm '$profiled' | grep -Eq '^ +U mcount$'"
+check "libdysize.a has no mcount" bash -c "! nm '$archive' | grep -q mcount"
+check "libdysize.so has no mcount" bash -c "! nm -D '$so' | grep -q mcount"
+
+check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
+check "full RELRO: BIND_NOW" bash -c "readelf -d '$so' | grep -Eq 'BIND_NOW|Flags: NOW'"
+check "non-executable stack" bash -c "readelf -lW '$so' | grep GNU_STACK | grep -Eq ' RW +0x'"
+check "no text relocations" bash -c "! readelf -d '$so' | grep -q TEXTREL"
+check "built with -fstack-protector-strong" \
+  bash -c "readelf -p .GCC.command.line '$so' 2>/dev/null | grep -q -- -fstack-protector-strong"
+check "built with -fcf-protection: IBT and SHSTK notes" \
+  bash -c "readelf -n '$so' | grep -q 'x86 feature: IBT, SHSTK'"
+check "dysize starts with $want_endbr" test "$(entry_insn "$so")" = "$want_endbr"
+
+exit $failed

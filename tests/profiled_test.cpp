@@ -1,0 +1,87 @@
+// The profiled dysize against a profiler hook of the test's own: one hook
+// call per call, always with the same word, which is the profiler's to use;
+// and the same answers as the plain shared library.
+#include <dysize.h>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+namespace {
+struct HookLog {
+    long calls = 0;
+    std::uint32_t *word = nullptr;
+    bool same_word = true;
+    std::uint32_t word_at_first_call = 0xFFFFFFFFU;
+};
+HookLog hook_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+}  // namespace
+
+// Stands in for the platform profiler: records each call and counts in the
+// word it is handed, as a profiler may.
+extern "C" void mcount(std::uint32_t *word) noexcept
+{
+    if (hook_log.calls == 0) {
+        hook_log.word = word;
+        hook_log.word_at_first_call = *word;
+    } else if (word != hook_log.word) {
+        hook_log.same_word = false;
+    }
+    ++hook_log.calls;
+    ++*word;
+}
+
+namespace {
+
+// The years of every branch: not a multiple of 4, of 4 but not 100, of 100
+// but not 400, of 400; near zero and at both ends.
+std::vector<int> branch_years()
+{
+    std::vector<int> years;
+    for (int y = -2000; y <= 2000; ++y) {
+        years.push_back(y);
+    }
+    for (int i = 0; i <= 1000; ++i) {
+        years.push_back(INT_MIN + i);
+        years.push_back(INT_MAX - i);
+    }
+    return years;
+}
+
+TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
+{
+    const std::vector<int> years = branch_years();
+    // The C library may declare dysize const, which would let the compiler
+    // drop calls whose answer goes unused: every answer is used here.
+    long days = 0;
+    for (int y : years) {
+        days += dysize(y);
+    }
+    EXPECT_GT(days, 0);
+    const long n = static_cast<long>(years.size());
+    EXPECT_EQ(hook_log.calls, n);
+    EXPECT_TRUE(hook_log.same_word) << "the hook was handed more than one address";
+    EXPECT_EQ(hook_log.word_at_first_call, 0U) << "the word is not zero at load";
+    ASSERT_NE(hook_log.word, nullptr);
+    EXPECT_EQ(*hook_log.word, static_cast<std::uint32_t>(n)) << "the hook's counting was lost";
+}
+
+TEST(Profiled, AnswersAsThePlainLibrary)
+{
+    void *plain_library = dlopen(DYSIZE_PLAIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(plain_library, nullptr) << dlerror();
+    using Fn = int (*)(int);
+    const auto plain = reinterpret_cast<Fn>(dlsym(plain_library, "dysize"));
+    ASSERT_NE(plain, nullptr) << dlerror();
+    ASSERT_NE(plain, &dysize) << "dlsym found the profiled dysize, not the plain one";
+    for (int y : branch_years()) {
+        EXPECT_EQ(dysize(y), plain(y)) << "year " << y;
+    }
+    dlclose(plain_library);
+}
+
+}  // namespace
