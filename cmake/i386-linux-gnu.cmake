@@ -1,7 +1,9 @@
 # Builds dysize for 32-bit x86 Linux (ELF32, Intel 80386) with the host's
 # multilib compilers: gcc/g++ by default, or whatever CC and CXX name.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR i686)
+#
+# x86-64 Linux runs 32-bit programs natively, so this is no cross build: the
+# system name is left to CMake, the tests run as they are, and with the
+# prefix /usr the libraries go to Debian's multiarch directory for i386.
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 
 set(CMAKE_C_FLAGS_INIT "-m32")
