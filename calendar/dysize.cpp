@@ -23,7 +23,7 @@ extern "C" void mcount(std::uint32_t *word) noexcept;
 
 namespace {
 // Zero at load; only the profiler writes it, this module never looks at it.
-std::uint32_t profiler_word;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+std::uint32_t profiler_word;
 }  // namespace
 #endif
 

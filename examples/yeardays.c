@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     int i;
 
     if (argc < 2) {
-        fprintf(stderr, "usage: yeardays YEAR...\n");
+        (void)fprintf(stderr, "usage: yeardays YEAR...\n");
         return 2;
     }
     for (i = 1; i < argc; ++i) {
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
         if (parse_year(argv[i], &year)) {
             printf("%d %d\n", year, dysize(year));
         } else {
-            fprintf(stderr, "yeardays: '%s' is not a year: expected a whole number "
+            (void)fprintf(stderr, "yeardays: '%s' is not a year: expected a whole number "
                             "from %d to %d\n", argv[i], INT_MIN, INT_MAX);
             status = EXIT_FAILURE;
         }

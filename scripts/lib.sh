@@ -1,17 +1,33 @@
-# Shared by the scripts: where the two targets are built, and how.
+# Shared by the scripts: how each build is configured and made.
 # shellcheck shell=bash
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
-targets=(x86_64 i386)
 
-# configure NAME [CMAKE ARGS...]: configures build/NAME for its target.
+# configure NAME [CMAKE ARGS...]: configures build/NAME. A NAME is a target,
+# x86_64 or i386, with an optional variant: -clang (clang instead of gcc),
+# -asan (AddressSanitizer and UndefinedBehaviorSanitizer) or -tsan
+# (ThreadSanitizer). Sanitizers are given as flags and nothing else.
 configure() {
   local name=$1; shift
-  local args=()
-  case $name in
-    i386*) args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/i386-linux-gnu.cmake") ;;
+  local target=${name%%-*} variant="" m32="" flags="" args=()
+  [[ $name == *-* ]] && variant=${name#*-}
+  if [ "$target" = i386 ]; then
+    args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/i386-linux-gnu.cmake")
+    m32="-m32 "
+  fi
+  case $variant in
+    "") ;;
+    clang) args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
+    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ;;
+    tsan) flags="-fsanitize=thread" ;;
+    *) echo "unknown build $name" >&2; return 1 ;;
   esac
-  cmake -S "$root" -B "$root/build/$name" "${args[@]}" "$@" >/dev/null
+  if [ -n "$flags" ]; then
+    flags="$m32$flags"
+    args+=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
+           -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags")
+  fi
+  cmake -S "$root" -B "$root/build/$name" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${args[@]}" "$@" >/dev/null
 }
 
 # build NAME: builds everything in build/NAME.

@@ -105,7 +105,7 @@ std::string real_path(const char *path)
 {
     char *resolved = realpath(path, nullptr);
     std::string result = resolved != nullptr ? resolved : std::string("unresolvable: ") + path;
-    std::free(resolved);  // NOLINT(cppcoreguidelines-no-malloc): realpath allocates with malloc
+    std::free(resolved);  // realpath allocates with malloc
     return result;
 }
 

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -18,7 +20,7 @@ struct HookLog {
     bool same_word = true;
     std::uint32_t word_at_first_call = 0xFFFFFFFFU;
 };
-HookLog hook_log;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+HookLog hook_log;
 }  // namespace
 
 // Stands in for the platform profiler: records each call and counts in the
@@ -57,10 +59,8 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
     const std::vector<int> years = branch_years();
     // The C library may declare dysize const, which would let the compiler
     // drop calls whose answer goes unused: every answer is used here.
-    long days = 0;
-    for (int y : years) {
-        days += dysize(y);
-    }
+    const long days = std::accumulate(years.begin(), years.end(), 0L,
+                                      [](long sum, int y) { return sum + dysize(y); });
     EXPECT_GT(days, 0);
     const long n = static_cast<long>(years.size());
     EXPECT_EQ(hook_log.calls, n);
@@ -72,16 +72,16 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
 
 TEST(Profiled, AnswersAsThePlainLibrary)
 {
-    void *plain_library = dlopen(DYSIZE_PLAIN_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    const std::unique_ptr<void, int (*)(void *)> plain_library(
+        dlopen(DYSIZE_PLAIN_LIBRARY, RTLD_NOW | RTLD_LOCAL), dlclose);
     ASSERT_NE(plain_library, nullptr) << dlerror();
     using Fn = int (*)(int);
-    const auto plain = reinterpret_cast<Fn>(dlsym(plain_library, "dysize"));
+    const auto plain = reinterpret_cast<Fn>(dlsym(plain_library.get(), "dysize"));
     ASSERT_NE(plain, nullptr) << dlerror();
     ASSERT_NE(plain, &dysize) << "dlsym found the profiled dysize, not the plain one";
     for (int y : branch_years()) {
         EXPECT_EQ(dysize(y), plain(y)) << "year " << y;
     }
-    dlclose(plain_library);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ long count_days(int first, int years)
 
 int main(int argc, char **argv)
 {
-    int years = argc > 1 ? atoi(argv[1]) : 0;
+    int years = argc > 1 ? (int)strtol(argv[1], NULL, 10) : 0;
     /* 400 Gregorian years have 146097 days. */
     printf("%ld\n", count_days(1601, years));
     return 0;
