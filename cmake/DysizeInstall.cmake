@@ -8,8 +8,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS dysize dysize_static dysize_p EXPORT dysizeTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/dysizeConfig.cmake.in
