@@ -27,7 +27,8 @@ configure() {
     args+=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
            -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags")
   fi
-  cmake -S "$root" -B "$root/build/$name" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${args[@]}" "$@" >/dev/null
+  cmake -S "$root" -B "$root/build/$name" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DDYSIZE_BUILD_BENCH=ON \
+    "${args[@]}" "$@" >/dev/null
 }
 
 # build NAME: builds everything in build/NAME.

@@ -1,0 +1,183 @@
+// dysize against what a user would otherwise call, on the same streams of
+// years. Each contestant is first checked against the tests' oracle over its
+// valid range, so that none can win by being wrong.
+//
+//   dysize_bench [benchmark options]   the timings
+//   dysize_bench --cycle=NAME          calls NAME over one 400-year cycle,
+//                                      1000 times, for counting instructions
+//   dysize_bench --contestants         lists NAME SYMBOL FIRST LAST, a line each
+#include "contestants.h"
+
+#include <dysize.h>
+
+#include "oracle.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Years = std::vector<int>;
+
+template <int (*Contestant)(int)>
+void measure(benchmark::State &state, const Years *years)
+{
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int y : *years) {
+            sum += static_cast<unsigned>(Contestant(y));
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(years->size()));
+}
+
+struct Contestant {
+    const char *name;
+    const char *symbol;
+    int (*call)(int);
+    void (*measure)(benchmark::State &, const Years *);
+    std::int64_t first;  // the years it is valid for
+    std::int64_t last;
+    bool answers;        // false for the floor, which only returns its argument
+};
+
+const Contestant contestants[] = {
+#define DYSIZE_CONTESTANT(name, fn) name, #fn, fn, measure<fn>
+    {DYSIZE_CONTESTANT("dysize.so", dysize), INT_MIN, INT_MAX, true},
+    {DYSIZE_CONTESTANT("dysize.a", dysize_from_archive), INT_MIN, INT_MAX, true},
+    {DYSIZE_CONTESTANT("floor", floor_call), INT_MIN, INT_MAX, false},
+    {DYSIZE_CONTESTANT("floor.so", floor_shared), INT_MIN, INT_MAX, false},
+    {DYSIZE_CONTESTANT("textbook", textbook), INT_MIN, INT_MAX, true},
+    {DYSIZE_CONTESTANT("chrono", chrono_is_leap), -32767, 32767, true},
+    {DYSIZE_CONTESTANT("mul100", mul_by_100_test), -536870800, 536870999, true},
+    {DYSIZE_CONTESTANT("three_insn", three_instruction), 0, 102499, true},
+#undef DYSIZE_CONTESTANT
+};
+
+struct Stream {
+    const char *name;
+    Years years;
+};
+
+// The same arrays for every contestant. All but the random 32-bit years lie
+// in every contestant's range.
+std::vector<Stream> streams()
+{
+    constexpr std::size_t n = 4096;
+    std::mt19937 rng(20261230);
+    const auto random = [&](std::int64_t first, std::int64_t last, int step) {
+        std::uniform_int_distribution<std::int64_t> pick(first / step, last / step);
+        Years years(n);
+        std::generate(years.begin(), years.end(),
+                      [&] { return static_cast<int>(pick(rng) * step); });
+        return years;
+    };
+    Years consecutive(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        consecutive[i] = 2000 + static_cast<int>(i);
+    }
+    return {
+        {"consecutive", consecutive},
+        {"random32", random(INT_MIN, INT_MAX, 1)},
+        {"random1900_2100", random(1900, 2100, 1)},
+        {"multiples4", random(0, 32767, 4)},
+        {"multiples100", random(0, 32767, 100)},
+    };
+}
+
+bool covers(const Contestant &c, const Years &years)
+{
+    return std::all_of(years.begin(), years.end(),
+                       [&](int y) { return y >= c.first && y <= c.last; });
+}
+
+// Whole ranges up to a million years; beyond that, both ends, around zero
+// and a stride across.
+bool agrees_with_oracle(const Contestant &c)
+{
+    const auto check = [&](std::int64_t first, std::int64_t last) {
+        first = std::max(first, c.first);
+        last = std::min(last, c.last);
+        GregorianCounter oracle(first);
+        for (std::int64_t y = first; y <= last; ++y, oracle.next()) {
+            if (c.call(static_cast<int>(y)) != oracle.days()) {
+                std::fprintf(stderr, "%s(%lld) is wrong\n", c.name, static_cast<long long>(y));
+                return false;
+            }
+        }
+        return true;
+    };
+    constexpr std::int64_t reach = 500000;
+    if (c.last - c.first <= 2 * reach) {
+        return check(c.first, c.last);
+    }
+    bool ok = check(c.first, c.first + reach) && check(-reach, reach) && check(c.last - reach, c.last);
+    for (std::int64_t y = c.first; ok && y <= c.last; y += 9973) {
+        ok = check(y, y);
+    }
+    return ok;
+}
+
+int cycle(const char *name)
+{
+    for (const Contestant &c : contestants) {
+        if (std::strcmp(c.name, name) == 0) {
+            unsigned sum = 0;
+            for (int round = 0; round < 1000; ++round) {
+                for (int y = 2000; y < 2400; ++y) {
+                    sum += static_cast<unsigned>(c.call(y));
+                }
+            }
+            std::printf("%u\n", sum);
+            return 0;
+        }
+    }
+    std::fprintf(stderr, "dysize_bench: no contestant %s\n", name);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::strncmp(argv[1], "--cycle=", 8) == 0) {
+        return cycle(argv[1] + 8);
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--contestants") == 0) {
+        for (const Contestant &c : contestants) {
+            std::printf("%s %s %lld %lld\n", c.name, c.symbol, static_cast<long long>(c.first),
+                        static_cast<long long>(c.last));
+        }
+        return 0;
+    }
+    for (const Contestant &c : contestants) {
+        if (c.answers && !agrees_with_oracle(c)) {
+            return 1;
+        }
+    }
+    static const std::vector<Stream> all = streams();
+    for (const Stream &s : all) {
+        for (const Contestant &c : contestants) {
+            if (covers(c, s.years)) {
+                benchmark::RegisterBenchmark((std::string(c.name) + "/" + s.name).c_str(),
+                                             c.measure, &s.years);
+            }
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "contestants.h"
+
+int floor_call(int year)
+{
+    return year;
+}

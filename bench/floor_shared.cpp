@@ -1,0 +1,6 @@
+#include "contestants.h"
+
+int floor_shared(int year)
+{
+    return year;
+}
