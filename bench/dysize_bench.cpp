@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,7 +74,8 @@ struct Stream {
 std::vector<Stream> streams()
 {
     constexpr std::size_t n = 4096;
-    std::mt19937 rng(20261230);
+    // A fixed seed: the same years on every run and every machine.
+    std::mt19937 rng(20261230);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     const auto random = [&](std::int64_t first, std::int64_t last, int step) {
         std::uniform_int_distribution<std::int64_t> pick(first / step, last / step);
         Years years(n);
@@ -110,7 +112,7 @@ bool agrees_with_oracle(const Contestant &c)
         GregorianCounter oracle(first);
         for (std::int64_t y = first; y <= last; ++y, oracle.next()) {
             if (c.call(static_cast<int>(y)) != oracle.days()) {
-                std::fprintf(stderr, "%s(%lld) is wrong\n", c.name, static_cast<long long>(y));
+                (void)std::fprintf(stderr, "%s(%lld) is wrong\n", c.name, static_cast<long long>(y));
                 return false;
             }
         }
@@ -141,7 +143,7 @@ int cycle(const char *name)
             return 0;
         }
     }
-    std::fprintf(stderr, "dysize_bench: no contestant %s\n", name);
+    (void)std::fprintf(stderr, "dysize_bench: no contestant %s\n", name);
     return 2;
 }
 
@@ -159,10 +161,9 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    for (const Contestant &c : contestants) {
-        if (c.answers && !agrees_with_oracle(c)) {
-            return 1;
-        }
+    if (!std::all_of(std::begin(contestants), std::end(contestants),
+                     [](const Contestant &c) { return !c.answers || agrees_with_oracle(c); })) {
+        return 1;
     }
     static const std::vector<Stream> all = streams();
     for (const Stream &s : all) {

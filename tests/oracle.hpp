@@ -17,7 +17,7 @@ public:
     }
 
     // Days of the current year.
-    int days() const
+    [[nodiscard]] int days() const
     {
         return 365 + (in4_ == 0 ? 1 : 0) - (in100_ == 0 ? 1 : 0) + (in400_ == 0 ? 1 : 0);
     }
