@@ -103,9 +103,12 @@ bool covers(const Contestant &c, const Years &years)
 }
 
 // Whole ranges up to a million years; beyond that, both ends, around zero
-// and a stride across.
+// and a stride across. The floors give no answer to check.
 bool agrees_with_oracle(const Contestant &c)
 {
+    if (!c.answers) {
+        return true;
+    }
     const auto check = [&](std::int64_t first, std::int64_t last) {
         first = std::max(first, c.first);
         last = std::min(last, c.last);
@@ -162,7 +165,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!std::all_of(std::begin(contestants), std::end(contestants),
-                     [](const Contestant &c) { return !c.answers || agrees_with_oracle(c); })) {
+                     agrees_with_oracle)) {
         return 1;
     }
     static const std::vector<Stream> all = streams();
