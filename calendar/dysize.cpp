@@ -10,18 +10,8 @@
 // zero exactly for multiples of 4, negative ones included, and a truncated
 // remainder by a positive constant is zero exactly for multiples of it, so
 // no input needs negating or offsetting and none can overflow.
-//
-// The first test is marked likely, so that three years in four return along
-// the straight path without a taken branch; measured with bench/run, that
-// takes about a fifth off the cost of a call over consecutive years.
 
 #include "dysize.h"
-
-#if defined(__GNUC__)
-#define DYSIZE_LIKELY(condition) __builtin_expect(static_cast<long>(condition), 1L)
-#else
-#define DYSIZE_LIKELY(condition) (condition)
-#endif
 
 #ifdef DYSIZE_PROFILED
 #include <cstdint>
@@ -42,7 +32,7 @@ extern "C" int dysize(int year) DYSIZE_NOTHROW
 #ifdef DYSIZE_PROFILED
     mcount(&profiler_word);  // before the year is looked at
 #endif
-    if (DYSIZE_LIKELY((static_cast<unsigned int>(year) & 3U) != 0U)) {
+    if ((static_cast<unsigned int>(year) & 3U) != 0U) {
         return 365;
     }
     if (year % 100 != 0) {
