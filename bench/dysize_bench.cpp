@@ -73,7 +73,9 @@ struct Stream {
 // in every contestant's range.
 std::vector<Stream> streams()
 {
-    constexpr std::size_t n = 4096;
+    // A million years: too many for a branch predictor to learn the random
+    // streams by heart as the benchmark replays them, few enough for the cache.
+    constexpr std::size_t n = std::size_t{1} << 20;
     // A fixed seed: the same years on every run and every machine.
     std::mt19937 rng(20261230);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     const auto random = [&](std::int64_t first, std::int64_t last, int step) {
@@ -83,9 +85,10 @@ std::vector<Stream> streams()
                       [&] { return static_cast<int>(pick(rng) * step); });
         return years;
     };
+    // Runs of 30000 consecutive years from 2000, within every range.
     Years consecutive(n);
     for (std::size_t i = 0; i < n; ++i) {
-        consecutive[i] = 2000 + static_cast<int>(i);
+        consecutive[i] = 2000 + static_cast<int>(i % 30000);
     }
     return {
         {"consecutive", consecutive},
