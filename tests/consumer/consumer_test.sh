@@ -16,7 +16,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail=0
 run() {  # run NAME PROGRAM: the program must print the expected days
   local out
-  out=$("$2") || true
+  out=$("$2") || out="$out (exit status $?)"
   if [ "$out" = "$want" ]; then echo "ok    $1"; else echo "FAIL  $1: printed $(printf %q "$out")"; fail=1; fi
 }
 
