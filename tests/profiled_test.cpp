@@ -57,17 +57,19 @@ std::vector<int> branch_years()
 TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
 {
     const std::vector<int> years = branch_years();
+    const long before = hook_log.calls;  // any earlier test's calls
     // The C library may declare dysize const, which would let the compiler
     // drop calls whose answer goes unused: every answer is used here.
     const long days = std::accumulate(years.begin(), years.end(), 0L,
                                       [](long sum, int y) { return sum + dysize(y); });
     EXPECT_GT(days, 0);
     const long n = static_cast<long>(years.size());
-    EXPECT_EQ(hook_log.calls, n);
+    EXPECT_EQ(hook_log.calls - before, n);
     EXPECT_TRUE(hook_log.same_word) << "the hook was handed more than one address";
     EXPECT_EQ(hook_log.word_at_first_call, 0U) << "the word is not zero at load";
     ASSERT_NE(hook_log.word, nullptr);
-    EXPECT_EQ(*hook_log.word, static_cast<std::uint32_t>(n)) << "the hook's counting was lost";
+    EXPECT_EQ(*hook_log.word, static_cast<std::uint32_t>(hook_log.calls))
+        << "the hook's counting was lost";
 }
 
 TEST(Profiled, AnswersAsThePlainLibrary)
