@@ -23,8 +23,6 @@ install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
 file(RELATIVE_PATH pc_up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
 string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
 foreach(pc IN ITEMS dysize dysize_p)
-  set(pc_name ${pc})
-  set(pc_lib ${pc})
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
