@@ -1,16 +1,21 @@
-# Builds dysize for 32-bit x86 Linux (ELF32, Intel 80386) with the host's
-# multilib compilers: gcc/g++ by default, or whatever CC and CXX name.
+# Builds dysize for 32-bit x86 Linux (ELF32, Intel 80386) with Debian's i386
+# cross toolchain (crossbuild-essential-i386): i686-linux-gnu-gcc and -g++ by
+# default, or clang when CMAKE_C_COMPILER and CMAKE_CXX_COMPILER name it,
+# which is then told the target.
 #
-# x86-64 Linux runs 32-bit programs natively, so this is no cross build: the
-# system name is left to CMake, the tests run as they are, and with the
-# prefix /usr the libraries go to Debian's multiarch directory for i386.
+# x86-64 Linux runs 32-bit programs natively, so the tests run as they are;
+# with the prefix /usr the libraries go to Debian's multiarch directory for
+# i386, where Debian's i386 packages (GoogleTest, Google Benchmark) are found.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_LIBRARY_ARCHITECTURE i386-linux-gnu)
 
-set(CMAKE_C_FLAGS_INIT "-m32")
-set(CMAKE_CXX_FLAGS_INIT "-m32")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-m32")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-m32")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-m32")
-
-# Debian installs the 32-bit libraries of multiarch packages here.
-list(APPEND CMAKE_PREFIX_PATH /usr/lib/i386-linux-gnu)
+if(NOT CMAKE_C_COMPILER)
+  set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
+endif()
+if(NOT CMAKE_CXX_COMPILER)
+  set(CMAKE_CXX_COMPILER i686-linux-gnu-g++)
+endif()
+# Used by clang only; gcc's cross compilers know their target.
+set(CMAKE_C_COMPILER_TARGET i686-linux-gnu)
+set(CMAKE_CXX_COMPILER_TARGET i686-linux-gnu)

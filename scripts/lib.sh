@@ -9,11 +9,10 @@ jobs=$(nproc)
 # (ThreadSanitizer). Sanitizers are given as flags and nothing else.
 configure() {
   local name=$1; shift
-  local target=${name%%-*} variant="" m32="" flags="" args=()
+  local target=${name%%-*} variant="" flags="" args=()
   [[ $name == *-* ]] && variant=${name#*-}
   if [ "$target" = i386 ]; then
     args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/i386-linux-gnu.cmake")
-    m32="-m32 "
   fi
   case $variant in
     "") ;;
@@ -23,7 +22,6 @@ configure() {
     *) echo "unknown build $name" >&2; return 1 ;;
   esac
   if [ -n "$flags" ]; then
-    flags="$m32$flags"
     args+=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
            -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags")
   fi

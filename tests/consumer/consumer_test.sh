@@ -2,9 +2,11 @@
 # Installs the build into a fresh prefix and builds programs of a user's
 # against it, with find_package and with pkg-config alone; each must run
 # and print the right day counts.
-#   consumer_test.sh BUILD_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
+#   consumer_test.sh BUILD_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
+# TARGET_OPTION is what tells the compilers the toolchain file's target
+# (clang's --target), where they do not know it.
 set -euo pipefail
-build=$1 cc=$2 cxx=$3 toolchain=${4:-}
+build=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
 
@@ -32,18 +34,18 @@ done
 # pkg-config alone.
 export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name dysize.pc)")
-m32=()
-[ -n "$toolchain" ] && m32=(-m32)
+target_option=()
+[ -n "$target" ] && target_option=("$target")
 libdir=$(pkg-config --variable=libdir dysize)
 # shellcheck disable=SC2046  # pkg-config prints several flags
-"$cc" "${m32[@]}" "$here/days.c" -o "$work/pc_shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
+"$cc" "${target_option[@]}" "$here/days.c" -o "$work/pc_shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
 run "pkg-config: dysize" "$work/pc_shared"
 # shellcheck disable=SC2046
-"$cc" "${m32[@]}" -static "$here/days.c" -o "$work/pc_static" $(pkg-config --static --cflags --libs dysize) \
+"$cc" "${target_option[@]}" -static "$here/days.c" -o "$work/pc_static" $(pkg-config --static --cflags --libs dysize) \
   || { echo "FAIL  pkg-config --static: does not link"; fail=1; }
 [ -x "$work/pc_static" ] && run "pkg-config --static: dysize" "$work/pc_static"
 # shellcheck disable=SC2046
-"$cxx" "${m32[@]}" "$here/days.cpp" -o "$work/pc_profiled" $(pkg-config --cflags --libs dysize_p)
+"$cxx" "${target_option[@]}" "$here/days.cpp" -o "$work/pc_profiled" $(pkg-config --cflags --libs dysize_p)
 run "pkg-config: dysize_p" "$work/pc_profiled"
 
 exit $fail

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The Debian packages, end to end: built with dpkg-buildpackage for amd64
+# (with the tests) and cross-built for i386 (whose tests run natively);
+# lintian-clean; built again from a copy in another directory, without the
+# tests, into the same bytes; installed together with apt beside the
+# machine's own packages; used as users use them (debian/tests/installed);
+# and purged without a trace. The packages are purged even when a step fails.
+#   debian_test.sh SOURCE_DIR
+set -euo pipefail
+src=$(cd "$1" && pwd)
+archs=(amd64 i386)
+
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
+  echo "skipped: installing the packages needs root and apt"
+  exit 77
+fi
+
+work=$(mktemp -d /tmp/dysize-packages.XXXXXX)
+installed=()
+cleanup() {
+  if [ ${#installed[@]} -gt 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail=0
+check() {  # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
+}
+
+# copy DEST: the project's files as git knows them (committed or not).
+copy() {
+  mkdir -p "$1"
+  git -C "$src" ls-files -z --cached --others --exclude-standard \
+    | (cd "$src" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) \
+    | tar -C "$src" --null -T - -cf - | tar -C "$1" -xf -
+}
+# package DIR ARCH [DEB_BUILD_OPTIONS]: builds the binary packages of DIR.
+package() {
+  local log=$1.$2.log
+  if ! (cd "$1" && DEB_BUILD_OPTIONS=${3:-} dpkg-buildpackage -us -uc -b --host-arch="$2") >"$log" 2>&1; then
+    tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2 in $1"; exit 1
+  fi
+  echo "ok    dpkg-buildpackage -b --host-arch=$2${3:+ with $3}"
+}
+
+copy "$work/a/dysize"
+copy "$work/b/another/place/dysize-1.0.0"
+for arch in "${archs[@]}"; do
+  package "$work/a/dysize" "$arch"
+  package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
+done
+
+echo "== lintian"
+for arch in "${archs[@]}"; do
+  changes=$(echo "$work"/a/dysize_*_"$arch".changes)
+  out=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" 2>/dev/null) && status=0 || status=$?
+  [ -z "$out" ] || echo "$out"
+  check "lintian --pedantic -I $(basename "$changes"): no tag" test "$status" -eq 0 -a -z "$out"
+done
+
+echo "== reproducibility"
+for deb in "$work"/a/*.deb; do
+  other=$work/b/another/place/$(basename "$deb")
+  if cmp -s "$deb" "$other"; then
+    echo "ok    $(basename "$deb"): identical from both directories"
+  else
+    echo "FAIL  $(basename "$deb") differs between the two builds:"
+    diffoscope --text - "$deb" "$other" | head -60 || true
+    fail=1
+  fi
+done
+
+echo "== contents"
+debs=()
+for arch in "${archs[@]}"; do
+  for p in libdysize1 libdysize-dev; do debs+=("$work/a/${p}_1.0.0_$arch.deb"); done
+done
+files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6}'; }
+for deb in "${debs[@]}"; do
+  echo "$(basename "$deb"):"; files "$deb" | sed 's/^/  /'
+done
+# Every file the packages ship, which is every file that `cmake --install`
+# puts under /usr (dh_missing fails the build otherwise), is no other
+# package's yet.
+owned=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
+  dpkg -S "$f" 2>/dev/null || true; done)
+[ -z "$owned" ] || echo "$owned"
+check "no file of the packages belongs to another package" test -z "$owned"
+# (and the lintian override that says why it needs no other library)
+check "libdysize1 holds the library and its link, copyright and changelog" test \
+  "$(files "$work/a/libdysize1_1.0.0_amd64.deb" | sort | tr '\n' ' ')" = \
+  "/usr/lib/x86_64-linux-gnu/libdysize.so.1 /usr/lib/x86_64-linux-gnu/libdysize.so.1.0.0 \
+/usr/share/doc/libdysize1/changelog.gz /usr/share/doc/libdysize1/copyright \
+/usr/share/lintian/overrides/libdysize1 "
+dpkg-deb -x "$work/a/libdysize-dev_1.0.0_amd64.deb" "$work/dev"
+dpkg-deb -x "$work/a/libdysize1_1.0.0_amd64.deb" "$work/lib"
+check "the shipped libdysize.so.1 is stripped" \
+  bash -c "! readelf -S '$work/lib/usr/lib/x86_64-linux-gnu/libdysize.so.1.0.0' | grep -q '\.debug_\|\.symtab'"
+check "libdysize1-dbgsym holds its debugging symbols" \
+  bash -c "dpkg-deb -c '$work/a/libdysize1-dbgsym_1.0.0_amd64.deb' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
+check "the stripped libdysize_p.a still calls mcount" \
+  bash -c "nm '$work/dev/usr/lib/x86_64-linux-gnu/libdysize_p.a' | grep -Eq '^ +U mcount$'"
+
+echo "== installed"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \
+  || { cat "$work/apt.log"; echo "FAIL  apt-get install of the four packages"; exit 1; }
+for arch in "${archs[@]}"; do installed+=("libdysize1:$arch" "libdysize-dev:$arch"); done
+echo "ok    apt-get install: libdysize1 and libdysize-dev for ${archs[*]}, side by side"
+for arch in "${archs[@]}"; do
+  "$src/debian/tests/installed" "$arch" || fail=1
+done
+
+echo "== purged"
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >/dev/null
+installed=()
+left=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
+  if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
+[ -z "$left" ] || echo "$left"
+check "apt-get purge leaves none of the packages' files" test -z "$left"
+
+exit $fail
