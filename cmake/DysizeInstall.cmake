@@ -18,25 +18,32 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
   ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir})
 
-# pkg-config files find the prefix from where they are installed, so that
-# they follow the prefix given at install time. Configured for /usr, as a
-# distribution's packages are, they name it, so that pkg-config recognises
-# the system's own directories and leaves them out of the flags.
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(pc_prefix /usr)
-else()
-  file(RELATIVE_PATH pc_up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-  string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
-  set(pc_prefix "\${pcfiledir}/${pc_up}")
-endif()
+# pkg-config files name the prefix given at install time. Installed into
+# /usr, as a distribution's packages are, they name /usr, so that pkg-config
+# recognises the system's own directories and leaves them out of the flags;
+# anywhere else they find the prefix from where they are installed, so that
+# the installed tree may move.
+file(RELATIVE_PATH pc_up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
+set(pc_prefix @pc_prefix@)  # left for the install step
 foreach(pc IN ITEMS dysize dysize_p)
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
   endif()
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/dysize.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/${pc}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/dysize.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc.in @ONLY)
+  set(pc_file ${CMAKE_INSTALL_LIBDIR}/pkgconfig/${pc}.pc)
+  install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+      set(pc_prefix /usr)
+    else()
+      set(pc_prefix [[\${pcfiledir}/${pc_up}]])
+    endif()
+    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc_file}\")
+    configure_file([[${PROJECT_BINARY_DIR}/${pc}.pc.in]]
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc_file}\" @ONLY)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${pc_file}\")")
 endforeach()
 
 # The manual page is installed compressed, as Debian's are. The C library's
