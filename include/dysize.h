@@ -10,15 +10,18 @@
  * is thread-safe and async-signal-safe.
  *
  * Link with -ldysize (or the static libdysize.a; libdysize_p.a is the same
- * function built for call-graph profiling with gprof).
+ * function built for call-graph profiling with gprof). A program linked with
+ * -ldysize calls this library's dysize, whatever else declares the name.
  */
 #ifndef DYSIZE_H
 #define DYSIZE_H
 
 /*
- * The C library of some systems declares a function of the same name and
- * signature; in C++ it is marked non-throwing, so this declaration is marked
- * the same way for the two to agree.
+ * The declaration says what the function guarantees, and agrees with any
+ * other declaration of `dysize` that a program may see: in C++ it never
+ * throws, and with GCC and clang it is `const`, its answer depending on the
+ * year alone, so that a compiler may fold calls with the same year and move
+ * them out of loops.
  */
 #if defined(__cplusplus) && __cplusplus >= 201103L
 #define DYSIZE_NOTHROW noexcept
@@ -28,11 +31,17 @@
 #define DYSIZE_NOTHROW
 #endif
 
+#if defined(__GNUC__) || defined(__clang__)
+#define DYSIZE_CONST __attribute__((__const__))
+#else
+#define DYSIZE_CONST
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-int dysize(int year) DYSIZE_NOTHROW;
+int dysize(int year) DYSIZE_NOTHROW DYSIZE_CONST;
 
 #ifdef __cplusplus
 }

@@ -61,12 +61,15 @@ TEST(Dysize, AnswersCallersWrittenInC)
     }
 }
 
+// The header tells the compiler that dysize touches no memory, so the compiler
+// may take errno as unchanged across a call made through it; the calls here
+// go through a declaration that promises nothing, so errno is read afresh.
 TEST(Dysize, LeavesErrnoAlone)
 {
     constexpr int sentinel = 12345;
     for (const Case &c : cases) {
         errno = sentinel;
-        const int days = dysize(c.year);  // used, so that the call is made
+        const int days = dysize_via_c_declaration(c.year);
         EXPECT_EQ(errno, sentinel) << "dysize(" << c.year << ") changed errno";
         EXPECT_EQ(days, c.days);
     }
@@ -109,9 +112,9 @@ std::string real_path(const char *path)
     return result;
 }
 
-// Every call above reaches the dysize of this project, not a function of the
-// same name elsewhere on the system: the one in the shared library that the
-// test links, or in the test program itself when it links the archive.
+// Every call above reaches this library's dysize, whatever else on the system
+// bears the name: the one in the shared library that the test links, or in
+// the test program itself when it links the archive.
 TEST(Linkage, DysizeIsThisProjects)
 {
     Dl_info info{};

@@ -1,7 +1,9 @@
 # The public header compiles cleanly, strictly and without a warning, in
 # every dialect it supports: alone, after every standard header of the
-# dialect and before them, with and without _GNU_SOURCE (under which the C
-# library declares a function of the same name).
+# dialect and before them, and with and without _GNU_SOURCE: whatever other
+# declaration of dysize the system's headers hold, this one agrees with it.
+# And in each dialect, the header lets the compiler fold two calls with the
+# same year into one.
 set(c_headers assert ctype errno float limits locale math setjmp signal stdarg
   stddef stdio stdlib string time)
 set(c99_headers complex fenv inttypes iso646 stdbool stdint tgmath wchar wctype)
@@ -86,6 +88,14 @@ function(header_check lang std gnu order)
   add_test(NAME header.${name}
     COMMAND ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
       -I${PROJECT_SOURCE_DIR}/include ${file})
+
+  if(gnu STREQUAL "plain" AND order STREQUAL "alone")
+    set(file ${header_check_dir}/${lang}${std}.folds.${ext})
+    file(WRITE ${file} "${ours}int twice(int year);\nint twice(int year) { return dysize(year) + dysize(year); }\n")
+    add_test(NAME header.${lang}${std}.folds
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fold_check.sh ${file} ${compiler} ${flags}
+        -I${PROJECT_SOURCE_DIR}/include)
+  endif()
 endfunction()
 
 foreach(gnu IN ITEMS plain gnu)

@@ -58,8 +58,9 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
 {
     const std::vector<int> years = branch_years();
     const long before = hook_log.calls;  // any earlier test's calls
-    // The C library may declare dysize const, which would let the compiler
-    // drop calls whose answer goes unused: every answer is used here.
+    // The header declares dysize const, which lets the compiler drop calls
+    // whose answer goes unused and merge calls with the same year: each year
+    // here is a different one, and every answer is used.
     const long days = std::accumulate(years.begin(), years.end(), 0L,
                                       [](long sum, int y) { return sum + dysize(y); });
     EXPECT_GT(days, 0);
