@@ -1,14 +1,19 @@
 /*
- * yeardays: prints each year given on the command line with its number of
- * days, one "YEAR DAYS" line per year.
+ * yeardays: prints each year with its number of days, one "YEAR DAYS" line
+ * per year. The years come from the command line or, when there are none,
+ * from standard input, one a line.
  *
  *   $ yeardays 1900 2000 2024
  *   1900 365
  *   2000 366
  *   2024 366
+ *   $ seq 1900 2100 | yeardays
  *
- * An argument that is not a whole number from -2147483648 to 2147483647 is
- * reported on stderr and skipped; the exit status is then 1.
+ * A year is a whole number from -2147483648 to 2147483647. An argument or a
+ * line that is not one is named on standard error (a line by its number) and
+ * skipped, and the exit status is then 1; so it is when the output cannot be
+ * written. -h or --help prints the usage; -- ends the options, and an
+ * argument that starts with a minus sign and a digit is a negative year.
  */
 #include <dysize.h>
 
@@ -16,6 +21,12 @@
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
+
+static const char usage[] =
+    "usage: yeardays [YEAR...]\n"
+    "Prints each YEAR with its number of days in the proleptic Gregorian\n"
+    "calendar; with no YEAR, reads the years from standard input, one a line.\n";
 
 /* Reads a decimal int: an optional sign, then digits, and nothing else. */
 static int parse_year(const char *text, int *year)
@@ -36,24 +47,81 @@ static int parse_year(const char *text, int *year)
     return 1;
 }
 
+static void not_a_year(const char *where, const char *text)
+{
+    (void)fprintf(stderr, "yeardays: %s'%s' is not a year: expected a whole number from %d to %d\n",
+                  where, text, INT_MIN, INT_MAX);
+}
+
+/* Answers each line of standard input; returns 0 when every line was a year. */
+static int read_years(void)
+{
+    char *line = NULL;
+    size_t size = 0;
+    ssize_t length;
+    unsigned long number = 0;
+    int ok = 1;
+
+    while ((length = getline(&line, &size, stdin)) != -1) {
+        char where[40];
+        int year;
+        ++number;
+        if (length > 0 && line[length - 1] == '\n') {
+            line[--length] = '\0';
+        }
+        /* A line with a NUL byte in it is not a year, whatever precedes it. */
+        if ((size_t)length == strlen(line) && parse_year(line, &year)) {
+            printf("%d %d\n", year, dysize(year));
+            continue;
+        }
+        (void)snprintf(where, sizeof where, "line %lu: ", number);
+        not_a_year(where, line);
+        ok = 0;
+    }
+    if (ferror(stdin)) {
+        (void)fprintf(stderr, "yeardays: standard input: %s\n", strerror(errno));
+        ok = 0;
+    }
+    free(line);
+    return ok;
+}
+
 int main(int argc, char **argv)
 {
-    int status = EXIT_SUCCESS;
-    int i;
+    int ok = 1;
+    int first = 1;
 
-    if (argc < 2) {
-        (void)fprintf(stderr, "usage: yeardays YEAR...\n");
+    for (; first < argc; ++first) {
+        const char *arg = argv[first];
+        if (strcmp(arg, "--") == 0) {
+            ++first;
+            break;
+        }
+        if (strcmp(arg, "-h") == 0 || strcmp(arg, "--help") == 0) {
+            return fputs(usage, stdout) == EOF || fflush(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
+        if (arg[0] != '-' || arg[1] == '\0' || (arg[1] >= '0' && arg[1] <= '9')) {
+            break; /* a year, or what is meant as one */
+        }
+        (void)fprintf(stderr, "yeardays: unknown option '%s'\n%s", arg, usage);
         return 2;
     }
-    for (i = 1; i < argc; ++i) {
+
+    if (first == argc) {
+        ok = read_years();
+    }
+    for (int i = first; i < argc; ++i) {
         int year;
         if (parse_year(argv[i], &year)) {
             printf("%d %d\n", year, dysize(year));
         } else {
-            (void)fprintf(stderr, "yeardays: '%s' is not a year: expected a whole number "
-                            "from %d to %d\n", argv[i], INT_MIN, INT_MAX);
-            status = EXIT_FAILURE;
+            not_a_year("", argv[i]);
+            ok = 0;
         }
     }
-    return fflush(stdout) == 0 ? status : EXIT_FAILURE;
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        (void)fprintf(stderr, "yeardays: standard output: %s\n", strerror(errno));
+        return EXIT_FAILURE;
+    }
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

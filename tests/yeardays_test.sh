@@ -1,39 +1,80 @@
 #!/usr/bin/env bash
-# The example program: each year with its day count on stdout, and each
-# argument that is not a 32-bit whole number named on stderr, never printed.
+# The example program: each year with its day count on stdout, from the
+# command line or else from stdin; each argument or line that is not a 32-bit
+# whole number named on stderr, never printed; the options of a Unix tool.
 set -euo pipefail
 prog=$1
 fail=0
+err=$(mktemp)
+trap 'rm -f "$err"' EXIT
 
-# check ARGS... -- EXPECTED_STATUS EXPECTED_STDOUT STDERR_PATTERN
+# [input=TEXT] [output=FILE] check ARGS... :: STATUS STDOUT STDERR_PATTERN
+# runs the program with ARGS, TEXT on its stdin (none by default) and its
+# stdout to FILE (captured by default).
 check() {
-  local args=() status out err
-  while [ "$1" != "--" ]; do args+=("$1"); shift; done
+  local args=() status out
+  while [ "$1" != "::" ]; do args+=("$1"); shift; done
   shift
   status=0
-  out=$("$prog" "${args[@]}" 2>/tmp/yeardays_err.$$) || status=$?
-  err=$(cat /tmp/yeardays_err.$$)
-  if [ "$status" != "$1" ] || [ "$out" != "$2" ] || ! grep -qE -- "$3" <<<"$err$([ -z "$3" ] && echo)"; then
-    printf 'FAIL: yeardays %s\n  status %s (want %s)\n  stdout %q (want %q)\n  stderr %q (want /%s/)\n' \
-      "${args[*]}" "$status" "$1" "$out" "$2" "$err" "$3"
+  if [ -n "${output:-}" ]; then
+    out=""
+    printf '%s' "${input:-}" | "$prog" "${args[@]}" >"$output" 2>"$err" || status=$?
+  else
+    out=$(printf '%s' "${input:-}" | "$prog" "${args[@]}" 2>"$err") || status=$?
+  fi
+  if [ "$status" != "$1" ] || [ "$out" != "$2" ] || ! grep -qE -- "$3" <<<"$(cat "$err")$([ -z "$3" ] && echo)"; then
+    printf 'FAIL: yeardays %s <<< %q\n  status %s (want %s)\n  stdout %q (want %q)\n  stderr %q (want /%s/)\n' \
+      "${args[*]}" "${input:-}" "$status" "$1" "$out" "$2" "$(cat "$err")" "$3"
     fail=1
   fi
 }
-trap 'rm -f /tmp/yeardays_err.$$' EXIT
 
 nl=$'\n'
-check 1900 2000 2023 2024 -- 0 "1900 365${nl}2000 366${nl}2023 365${nl}2024 366" '^$'
-check 0 -1 -4 -100 -400 -- 0 "0 366${nl}-1 365${nl}-4 366${nl}-100 365${nl}-400 366" '^$'
-check -2147483648 2147483647 +8 -- 0 "-2147483648 366${nl}2147483647 365${nl}8 366" '^$'
-check 2147483648 -- 1 "" "'2147483648' is not a year"
-check -2147483649 -- 1 "" "'-2147483649' is not a year"
-check 99999999999999999999 -- 1 "" "'99999999999999999999' is not a year"
-check 2024 abc 12x '' ' 7' 1.5 - -- 1 "2024 366" "'abc' is not a year"
-check 12x -- 1 "" "'12x' is not a year"
-check '' -- 1 "" "'' is not a year"
-check ' 7' -- 1 "" "' 7' is not a year"
-check 1.5 -- 1 "" "'1.5' is not a year"
-check - -- 1 "" "'-' is not a year"
-check -- 2 "" "usage: yeardays YEAR"
+# Years on the command line.
+check 1900 2000 2023 2024 :: 0 "1900 365${nl}2000 366${nl}2023 365${nl}2024 366" '^$'
+check 0 -1 -4 -100 -400 :: 0 "0 366${nl}-1 365${nl}-4 366${nl}-100 365${nl}-400 366" '^$'
+check -2147483648 2147483647 +8 :: 0 "-2147483648 366${nl}2147483647 365${nl}8 366" '^$'
+check 2147483648 :: 1 "" "'2147483648' is not a year"
+check -2147483649 :: 1 "" "'-2147483649' is not a year"
+check 99999999999999999999 :: 1 "" "'99999999999999999999' is not a year"
+check 2024 abc 12x '' ' 7' 1.5 - :: 1 "2024 366" "'abc' is not a year"
+check 12x :: 1 "" "'12x' is not a year"
+check '' :: 1 "" "'' is not a year"
+check ' 7' :: 1 "" "' 7' is not a year"
+check 1.5 :: 1 "" "'1.5' is not a year"
+check - :: 1 "" "'-' is not a year"
+
+# Options: help on stdout, -- before negative years or none, unknown ones.
+check -h :: 0 "$("$prog" --help)" '^$'
+check --help :: 0 "usage: yeardays [YEAR...]${nl}Prints each YEAR with its number of days in the proleptic Gregorian${nl}calendar; with no YEAR, reads the years from standard input, one a line." '^$'
+check -- -5 :: 0 "-5 365" '^$'
+check -- -h :: 1 "" "'-h' is not a year"
+check 2024 -h :: 1 "2024 366" "'-h' is not a year"
+check -x :: 2 "" "unknown option '-x'"
+check --year=4 :: 2 "" "^usage: yeardays"
+
+# Years from stdin, one a line, when none are given.
+input="$(seq 1896 1904)$nl" check :: 0 \
+  "1896 366${nl}1897 365${nl}1898 365${nl}1899 365${nl}1900 365${nl}1901 365${nl}1902 365${nl}1903 365${nl}1904 366" '^$'
+input="2000${nl}-4" check :: 0 "2000 366${nl}-4 366" '^$'          # no newline at the end
+input="2000$nl" check -- :: 0 "2000 366" '^$'                         # -- and no year: stdin too
+input="" check :: 0 "" '^$'
+input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" \
+  "^yeardays: line 2: 'abc' is not a year"
+input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 3: ''"
+input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 5: ' 7'"
+input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 6: '2024 '"
+input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 1: '2147483648'"
+input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024"$'\r'"'"
+# A NUL byte inside a line (bash cannot hold one in a variable).
+out=$(printf '12\0003\n8\n' | "$prog" 2>"$err") && status=0 || status=$?
+if [ "$status" != 1 ] || [ "$out" != "8 366" ] || ! grep -q "line 1: " "$err"; then
+  printf 'FAIL: a line with a NUL byte: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"
+  fail=1
+fi
+
+# An output error is an error.
+output=/dev/full check 2024 :: 1 "" "standard output"
+input="2024$nl" output=/dev/full check :: 1 "" "standard output"
 
 exit $fail
