@@ -11,12 +11,12 @@ set(dysize_link_options
   LINKER:-z,noexecstack
   LINKER:--as-needed)
 
-# Adds the flags to the given targets and makes their warnings errors
-# (a user may override that with cmake --compile-no-warning-as-error).
+# Adds the flags to the given targets; with DYSIZE_WERROR (the project's own
+# builds: its presets, scripts and CI) their warnings are errors.
 function(dysize_own_target)
   foreach(target IN LISTS ARGN)
     target_compile_options(${target} PRIVATE ${dysize_compile_options})
     target_link_options(${target} PRIVATE ${dysize_link_options})
-    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ON)
+    set_target_properties(${target} PROPERTIES COMPILE_WARNING_AS_ERROR ${DYSIZE_WERROR})
   endforeach()
 endfunction()

@@ -1,35 +1,17 @@
-# Shared by the scripts: how each build is configured and made.
+# Shared by the scripts: where the project is, and how its builds are made.
+# Each build is a preset of CMakePresets.json (x86_64, i386, x86_64-clang,
+# i386-clang, x86_64-asan, i386-asan, x86_64-tsan) in build/NAME; the
+# presets hold the compilers, toolchain files and sanitizer flags.
 # shellcheck shell=bash
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# configure NAME [CMAKE ARGS...]: configures build/NAME. A NAME is a target,
-# x86_64 or i386, with an optional variant: -clang (clang instead of gcc),
-# -asan (AddressSanitizer and UndefinedBehaviorSanitizer) or -tsan
-# (ThreadSanitizer). Sanitizers are given as flags and nothing else.
-configure() {
-  local name=$1; shift
-  local target=${name%%-*} variant="" flags="" args=()
-  [[ $name == *-* ]] && variant=${name#*-}
-  if [ "$target" = i386 ]; then
-    args+=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/i386-linux-gnu.cmake")
-  fi
-  case $variant in
-    "") ;;
-    clang) args+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
-    asan) flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer" ;;
-    tsan) flags="-fsanitize=thread" ;;
-    *) echo "unknown build $name" >&2; return 1 ;;
-  esac
-  if [ -n "$flags" ]; then
-    args+=(-DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags"
-           -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags")
-  fi
-  cmake -S "$root" -B "$root/build/$name" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DDYSIZE_BUILD_BENCH=ON \
-    "${args[@]}" "$@" >/dev/null
-}
-
-# build NAME: builds everything in build/NAME.
+# workflow NAME: configures, builds and tests build/NAME.
+workflow() { (cd "$root" && cmake --workflow --preset "$1"); }
+# configure NAME, build NAME [TARGET]: the first two steps alone, quietly.
+configure() { (cd "$root" && cmake --preset "$1" >/dev/null); }
 build() {
-  cmake --build "$root/build/$1" -j "$jobs" -- --no-print-directory >/dev/null
+  (cd "$root" && cmake --build --preset "$1" ${2:+--target "$2"} -- --no-print-directory >/dev/null)
 }

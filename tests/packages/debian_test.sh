@@ -31,13 +31,6 @@ check() {  # check NAME COMMAND...
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
 
-# copy DEST: the project's files as git knows them (committed or not).
-copy() {
-  mkdir -p "$1"
-  git -C "$src" ls-files -z --cached --others --exclude-standard \
-    | (cd "$src" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) \
-    | tar -C "$src" --null -T - -cf - | tar -C "$1" -xf -
-}
 # package DIR ARCH [DEB_BUILD_OPTIONS]: builds the binary packages of DIR.
 package() {
   local log=$1.$2.log
@@ -47,8 +40,8 @@ package() {
   echo "ok    dpkg-buildpackage -b --host-arch=$2${3:+ with $3}"
 }
 
-copy "$work/a/dysize"
-copy "$work/b/another/place/dysize-1.0.0"
+"$src/tests/copy_source.sh" "$src" "$work/a/dysize"
+"$src/tests/copy_source.sh" "$src" "$work/b/another/place/dysize-1.0.0"
 for arch in "${archs[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck

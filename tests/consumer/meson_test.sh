@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and builds the Meson project of a
+# user's against it, finding dysize once by pkg-config and once by CMake;
+# each program must print the right day counts from the installed library.
+#   meson_test.sh BUILD_DIR C_COMPILER
+set -euo pipefail
+build=$1 cc=$2
+here=$(cd "$(dirname "$0")" && pwd)
+want=$'1900 365\n2000 366\n2024 366\n-400 366'
+if ! command -v meson >/dev/null || ! command -v ninja >/dev/null; then
+  echo "skipped: Meson and Ninja are not installed (Debian: meson, ninja-build)"; exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+libdir=$(dirname "$(find "$prefix" -name libdysize.so.1)")
+
+fail=0
+for method in pkg-config cmake; do
+  dir=$work/$method
+  if ! CC=$cc meson setup "$dir" "$here" -Dmethod="$method" -Dpkg_config_path="$libdir/pkgconfig" \
+       -Dcmake_prefix_path="$prefix" >"$dir.log" 2>&1 || ! meson compile -C "$dir" >>"$dir.log" 2>&1; then
+    cat "$dir.log"; echo "FAIL  meson, dependency('dysize', method: '$method'): does not build"; fail=1; continue
+  fi
+  out=$(LD_LIBRARY_PATH=$libdir "$dir/days" 2>&1) || out="$out (exit status $?)"
+  loaded=$(LD_LIBRARY_PATH=$libdir LD_TRACE_LOADED_OBJECTS=1 "$dir/days" | awk '$1 == "libdysize.so.1" {print $3}')
+  if [ "$out" = "$want" ] && [ "$loaded" = "$libdir/libdysize.so.1" ]; then
+    echo "ok    meson, dependency('dysize', method: '$method'): $(grep -o 'dependency dysize.*found: .*' "$dir.log")"
+  else
+    echo "FAIL  meson, dependency('dysize', method: '$method'): printed $(printf %q "$out"), loaded ${loaded:-nothing}"
+    fail=1
+  fi
+done
+exit $fail
