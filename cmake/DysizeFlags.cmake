@@ -1,15 +1,58 @@
-# Warnings and hardening for this project's own targets. They are private to
-# each target, so nothing here is passed on to consumers of the package.
+# Warnings and hardening for this project's own targets, and what the
+# profiled variant needs of the platform. The flags are private to each
+# target, so nothing here is passed on to consumers of the package.
+
+# The processor family, in one spelling: i386, x86_64, aarch64, arm, s390x, ...
+string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" dysize_processor)
+if(dysize_processor MATCHES "^i[3-6]86$")
+  set(dysize_processor i386)
+elseif(dysize_processor STREQUAL "amd64")
+  set(dysize_processor x86_64)
+elseif(dysize_processor STREQUAL "arm64")
+  set(dysize_processor aarch64)
+elseif(dysize_processor MATCHES "^arm")
+  set(dysize_processor arm)
+endif()
+
 set(dysize_compile_options
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   -fstack-protector-strong
-  -fcf-protection=full
   -frecord-gcc-switches)  # keeps these flags in the objects, for checking
+# What the processor has against control-flow hijacking: x86's CET (indirect
+# branch tracking and the shadow stack), ARMv8's BTI and pointer
+# authentication.
+if(dysize_processor MATCHES "^(i386|x86_64)$")
+  list(APPEND dysize_compile_options -fcf-protection=full)
+elseif(dysize_processor STREQUAL "aarch64")
+  list(APPEND dysize_compile_options -mbranch-protection=standard)
+elseif(dysize_processor STREQUAL "arm")
+  # 32-bit ARM's compiler notes, in the tests, where GCC 7.1 changed how some
+  # arguments of C++ templates are passed; nothing here is built against an
+  # older compiler.
+  list(APPEND dysize_compile_options -Wno-psabi)
+endif()
 
 set(dysize_link_options
   LINKER:-z,relro LINKER:-z,now
   LINKER:-z,noexecstack
   LINKER:--as-needed)
+
+# The profiler's entry hook. On x86 it is mcount, which takes the address of
+# the function's counter word and finds the caller in the frame, so dysize
+# calls it itself, once per call. Elsewhere the hook has a calling sequence
+# of its own that C cannot follow (_mcount takes the caller's address on
+# arm64 and s390x, __gnu_mcount_nc finds it on the stack on 32-bit ARM), so
+# the compiler's -pg makes the one call per entry instead.
+if(dysize_processor MATCHES "^(i386|x86_64)$")
+  set(dysize_profiler_hook mcount)
+  set(dysize_hook_in_source ON)
+elseif(dysize_processor STREQUAL "arm")
+  set(dysize_profiler_hook __gnu_mcount_nc)
+  set(dysize_hook_in_source OFF)
+else()
+  set(dysize_profiler_hook _mcount)
+  set(dysize_hook_in_source OFF)
+endif()
 
 # Adds the flags to the given targets; with DYSIZE_WERROR (the project's own
 # builds: its presets, scripts and CI) their warnings are errors.

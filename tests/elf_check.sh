@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# What the built libraries are, checked with readelf, objdump and nm: the
-# target's ELF class and machine, the one exported symbol, what the shared
-# library needs, its hardening, and which library calls the profiler's hook.
-# Each failing check is named.
-#   elf_check.sh MACHINE libdysize.so libdysize.a libdysize_p.a
+# What the built libraries are, checked with readelf, objdump and nm (the
+# target's, from $OBJDUMP and $NM): the target's ELF class and machine, the
+# one exported symbol, what the shared library needs, its hardening, and
+# which library calls the profiler's hook. Each failing check is named.
+#   elf_check.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a
+# PROCESSOR: i386, x86_64, aarch64, arm or s390x; HOOK: the profiler's entry
+# hook on it.
 set -euo pipefail
-machine=$1 so=$2 archive=$3 profiled=$4
+machine=$1 hook=$2 so=$3 archive=$4 profiled=$5
+nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 failed=0
 
 check() {  # check NAME COMMAND...: runs the command, reports its outcome
@@ -15,11 +18,14 @@ check() {  # check NAME COMMAND...: runs the command, reports its outcome
 
 # Defined symbols of default visibility, global or weak, one name a line.
 exported() { readelf -sW "$1" | awk '$7 != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" && $8 != "" {print $8}' | sort -u; }
-entry_insn() { objdump -d --no-show-raw-insn "$1" | awk '/<dysize>:/ {getline; print $2; exit}'; }
+entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ {getline; print $2; exit}'; }
 
 case $machine in
-  i386)   want_class=ELF32 want_machine="Intel 80386"       want_endbr=endbr32 ;;
-  x86_64) want_class=ELF64 want_machine="Advanced Micro Devices X86-64" want_endbr=endbr64 ;;
+  i386)    want_class=ELF32 want_machine="Intel 80386" ;;
+  x86_64)  want_class=ELF64 want_machine="Advanced Micro Devices X86-64" ;;
+  aarch64) want_class=ELF64 want_machine="AArch64" ;;
+  arm)     want_class=ELF32 want_machine="ARM" ;;
+  s390x)   want_class=ELF64 want_machine="IBM S/390" ;;
   *) echo "unknown machine $machine"; exit 2 ;;
 esac
 
@@ -29,16 +35,16 @@ for f in "$so" "$archive" "$profiled"; do
 done
 
 check "libdysize.so exports only dysize" test "$(exported "$so")" = dysize
-check "nm -D shows only dysize defined" test "$(nm -D --defined-only "$so" | awk '{print $3}')" = dysize
+check "nm -D shows only dysize defined" test "$("$nm" -D --defined-only "$so" | awk '{print $3}')" = dysize
 check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
 check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
 check "SONAME is libdysize.so.1" bash -c "readelf -d '$so' | grep -q 'Library soname: \[libdysize.so.1\]'"
 check "needs nothing but the C library" \
   bash -c "! readelf -d '$so' | grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'"
 
-check "libdysize_p.a calls mcount" bash -c "nm '$profiled' | grep -Eq '^ +U mcount$'"
-check "libdysize.a has no mcount" bash -c "! nm '$archive' | grep -q mcount"
-check "libdysize.so has no mcount" bash -c "! nm -D '$so' | grep -q mcount"
+check "libdysize_p.a calls $hook" bash -c "'$nm' '$profiled' | grep -Eq '^ +U $hook$'"
+check "libdysize.a has no $hook" bash -c "! '$nm' '$archive' | grep -qw $hook"
+check "libdysize.so has no $hook" bash -c "! '$nm' -D '$so' | grep -qw $hook"
 
 check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
 check "full RELRO: BIND_NOW" bash -c "readelf -d '$so' | grep -Eq 'BIND_NOW|Flags: NOW'"
@@ -46,8 +52,19 @@ check "non-executable stack" bash -c "readelf -lW '$so' | grep GNU_STACK | grep 
 check "no text relocations" bash -c "! readelf -d '$so' | grep -q TEXTREL"
 check "built with -fstack-protector-strong" \
   bash -c "readelf -p .GCC.command.line '$so' 2>/dev/null | grep -q -- -fstack-protector-strong"
-check "built with -fcf-protection: IBT and SHSTK notes" \
-  bash -c "readelf -n '$so' | grep -q 'x86 feature: IBT, SHSTK'"
-check "dysize starts with $want_endbr" test "$(entry_insn "$so")" = "$want_endbr"
+# Against control-flow hijacking, what the processor has: on x86 indirect
+# branch tracking and the shadow stack, on arm64 branch target
+# identification and pointer authentication.
+case $machine in
+  i386|x86_64)
+    check "built with -fcf-protection: IBT and SHSTK notes" \
+      bash -c "readelf -n '$so' | grep -q 'x86 feature: IBT, SHSTK'"
+    endbr=endbr${want_class#ELF}
+    check "dysize starts with $endbr" test "$(entry_insn "$so")" = "$endbr" ;;
+  aarch64)
+    check "built with -mbranch-protection=standard: BTI and PAC notes" \
+      bash -c "readelf -n '$so' | grep -q 'AArch64 feature: BTI, PAC'"
+    check "dysize starts with bti" test "$(entry_insn "$so")" = bti ;;
+esac
 
 exit $failed

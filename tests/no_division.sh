@@ -1,15 +1,21 @@
 #!/usr/bin/env bash
 # In an optimized build the remainders by 100 and 400 are multiplications:
-# dysize holds no division instruction in any of the libraries.
+# dysize holds no division instruction, and calls no division routine, in
+# any of the libraries. Disassembled with the target's objdump ($OBJDUMP).
 #   no_division.sh LIBRARY...
 set -euo pipefail
+objdump=${OBJDUMP:-objdump}
+# The division instructions of x86 (div, idiv), ARM (sdiv, udiv) and IBM Z
+# (d, dr, dl, dlr, dlg, dlgr, dsg, dsgr, dsgf, dsgfr), and the run-time
+# library's division routines (__divsi3, __aeabi_idivmod, ...).
+division=$'\t''(i?div[bwlq]?|[su]div|d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b|<__(aeabi_[iu]?div|(u?div|u?mod)[sd]i3)'
 fail=0
 for lib in "$@"; do
-  body=$(objdump -d --no-show-raw-insn "$lib" | awk '/<dysize>:/ {f=1; next} f && /^$/ {f=0} f')
+  body=$("$objdump" -d --no-show-raw-insn "$lib" | awk '/<dysize>:/ {f=1; next} f && /^$/ {f=0} f')
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no dysize found"; fail=1
-  elif grep -Eq $'\t''i?div' <<<"$body"; then
-    echo "FAIL  $(basename "$lib"): dysize divides:"; grep -E $'\t''i?div' <<<"$body"; fail=1
+  elif grep -Eq "$division" <<<"$body"; then
+    echo "FAIL  $(basename "$lib"): dysize divides:"; grep -E "$division" <<<"$body"; fail=1
   else
     echo "ok    $(basename "$lib"): $(wc -l <<<"$body") instructions, no division"
   fi

@@ -1,6 +1,8 @@
-// The profiled dysize against a profiler hook of the test's own: one hook
-// call per call, always with the same word, which is the profiler's to use;
-// and the same answers as the plain shared library.
+// The profiled dysize against a profiler hook of the test's own, where dysize
+// calls the hook itself (x86): one hook call per call, always with the same
+// word, which is the profiler's to use. Elsewhere the compiler's -pg calls
+// the platform's hook, which C cannot stand in for; gprof counts the calls
+// there. And everywhere, the same answers as the plain shared library.
 #include <dysize.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <numeric>
 #include <vector>
 
+#ifdef DYSIZE_HOOK_IN_SOURCE
 namespace {
 struct HookLog {
     long calls = 0;
@@ -36,6 +39,7 @@ extern "C" void mcount(std::uint32_t *word) noexcept
     ++hook_log.calls;
     ++*word;
 }
+#endif
 
 namespace {
 
@@ -56,6 +60,9 @@ std::vector<int> branch_years()
 
 TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
 {
+#ifndef DYSIZE_HOOK_IN_SOURCE
+    GTEST_SKIP() << "on this processor -pg calls the profiler's hook; profiled.gprof counts the calls";
+#else
     const std::vector<int> years = branch_years();
     const long before = hook_log.calls;  // any earlier test's calls
     // The header declares dysize const, which lets the compiler drop calls
@@ -71,6 +78,7 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
     ASSERT_NE(hook_log.word, nullptr);
     EXPECT_EQ(*hook_log.word, static_cast<std::uint32_t>(hook_log.calls))
         << "the hook's counting was lost";
+#endif
 }
 
 TEST(Profiled, AnswersAsThePlainLibrary)

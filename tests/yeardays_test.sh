@@ -2,8 +2,10 @@
 # The example program: each year with its day count on stdout, from the
 # command line or else from stdin; each argument or line that is not a 32-bit
 # whole number named on stderr, never printed; the options of a Unix tool.
+# The program runs through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
-prog=$1
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+prog=(${DYSIZE_EMULATOR:-} "$1")
 fail=0
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
@@ -18,9 +20,9 @@ check() {
   status=0
   if [ -n "${output:-}" ]; then
     out=""
-    printf '%s' "${input:-}" | "$prog" "${args[@]}" >"$output" 2>"$err" || status=$?
+    printf '%s' "${input:-}" | "${prog[@]}" "${args[@]}" >"$output" 2>"$err" || status=$?
   else
-    out=$(printf '%s' "${input:-}" | "$prog" "${args[@]}" 2>"$err") || status=$?
+    out=$(printf '%s' "${input:-}" | "${prog[@]}" "${args[@]}" 2>"$err") || status=$?
   fi
   if [ "$status" != "$1" ] || [ "$out" != "$2" ] || ! grep -qE -- "$3" <<<"$(cat "$err")$([ -z "$3" ] && echo)"; then
     printf 'FAIL: yeardays %s <<< %q\n  status %s (want %s)\n  stdout %q (want %q)\n  stderr %q (want /%s/)\n' \
@@ -45,7 +47,7 @@ check 1.5 :: 1 "" "'1.5' is not a year"
 check - :: 1 "" "'-' is not a year"
 
 # Options: help on stdout, -- before negative years or none, unknown ones.
-check -h :: 0 "$("$prog" --help)" '^$'
+check -h :: 0 "$("${prog[@]}" --help)" '^$'
 check --help :: 0 "usage: yeardays [YEAR...]${nl}Prints each YEAR with its number of days in the proleptic Gregorian${nl}calendar; with no YEAR, reads the years from standard input, one a line." '^$'
 check -- -5 :: 0 "-5 365" '^$'
 check -- -h :: 1 "" "'-h' is not a year"
@@ -67,7 +69,7 @@ input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${n
 input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 1: '2147483648'"
 input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024"$'\r'"'"
 # A NUL byte inside a line (bash cannot hold one in a variable).
-out=$(printf '12\0003\n8\n' | "$prog" 2>"$err") && status=0 || status=$?
+out=$(printf '12\0003\n8\n' | "${prog[@]}" 2>"$err") && status=0 || status=$?
 if [ "$status" != 1 ] || [ "$out" != "8 366" ] || ! grep -q "line 1: " "$err"; then
   printf 'FAIL: a line with a NUL byte: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"
   fail=1

@@ -5,8 +5,11 @@
 #   consumer_test.sh BUILD_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
 # TARGET_OPTION is what tells the compilers the toolchain file's target
 # (clang's --target), where they do not know it.
+# The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 build=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
 
@@ -18,7 +21,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail=0
 run() {  # run NAME PROGRAM: the program must print the expected days
   local out
-  out=$("$2") || out="$out (exit status $?)"
+  out=$("${emulator[@]}" "$2") || out="$out (exit status $?)"
   if [ "$out" = "$want" ]; then echo "ok    $1"; else echo "FAIL  $1: printed $(printf %q "$out")"; fail=1; fi
 }
 

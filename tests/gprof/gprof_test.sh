@@ -2,22 +2,26 @@
 # End to end with the system profiler: a program built with -pg against the
 # profiled archive calls dysize N times from count_days; gprof must report
 # exactly N calls of dysize, all from count_days.
+#   gprof_test.sh PROGRAM [GPROF]    GPROF: the target's gprof (default gprof);
+#                                    the program runs through $DYSIZE_EMULATOR
 set -euo pipefail
-prog=$1
+prog=$1 gprof=${2:-gprof}
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+emulator=(${DYSIZE_EMULATOR:-})
 calls=4000  # ten 400-year cycles from 1601: 1460970 days
 
-if ! command -v gprof >/dev/null; then
-  echo "SKIPPED: gprof is not installed (Debian: binutils)"
+if ! command -v "$gprof" >/dev/null; then
+  echo "SKIPPED: $gprof is not installed (Debian: binutils, or binutils-<triplet>)"
   exit 77
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-out=$("$prog" "$calls")
+out=$("${emulator[@]}" "$prog" "$calls")
 [ "$out" = 1460970 ] || { echo "FAIL: the program printed $out, want 1460970 days"; exit 1; }
 [ -s gmon.out ] || { echo "FAIL: the program wrote no gmon.out"; exit 1; }
-gprof -b "$prog" gmon.out >report.txt
+"$gprof" -b "$prog" gmon.out >report.txt
 
 fail=0
 # Flat profile: "... calls ... dysize"; the calls column is the 4th field.

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The Debian packages, end to end: built with dpkg-buildpackage for amd64
-# (with the tests) and cross-built for i386 (whose tests run natively);
-# lintian-clean; built again from a copy in another directory, without the
-# tests, into the same bytes; installed together with apt beside the
-# machine's own packages; used as users use them (debian/tests/installed);
+# (with the tests), cross-built for i386 (whose tests run natively) and for
+# arm64 (without its tests, which need an emulator); lintian-clean; built
+# again from a copy in another directory, without the tests, into the same
+# bytes; the amd64 and i386 ones installed together with apt beside the
+# machine's own packages, used as users use them (debian/tests/installed),
 # and purged without a trace. The packages are purged even when a step fails.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)
-archs=(amd64 i386)
+archs=(amd64 i386)   # built, tested, installed and used here
+cross=(arm64)        # built and checked only
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "skipped: installing the packages needs root and apt"
@@ -31,13 +33,16 @@ check() {  # check NAME COMMAND...
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
 
-# package DIR ARCH [DEB_BUILD_OPTIONS]: builds the binary packages of DIR.
+# package DIR ARCH [nocheck]: builds the binary packages of DIR, with their
+# tests or without them (the nocheck option and build profile).
 package() {
-  local log=$1.$2.log
-  if ! (cd "$1" && DEB_BUILD_OPTIONS=${3:-} dpkg-buildpackage -us -uc -b --host-arch="$2") >"$log" 2>&1; then
+  local log=$1.$2.log options=()
+  [ "${3:-}" = nocheck ] && options=(-Pnocheck)
+  if ! (cd "$1" && DEB_BUILD_OPTIONS=${3:-} dpkg-buildpackage -us -uc -b --host-arch="$2" "${options[@]}") \
+       >"$log" 2>&1; then
     tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2 in $1"; exit 1
   fi
-  echo "ok    dpkg-buildpackage -b --host-arch=$2${3:+ with $3}"
+  echo "ok    dpkg-buildpackage -b --host-arch=$2${3:+, $3}"
 }
 
 "$src/tests/copy_source.sh" "$src" "$work/a/dysize"
@@ -46,9 +51,13 @@ for arch in "${archs[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
 done
+for arch in "${cross[@]}"; do
+  package "$work/a/dysize" "$arch" nocheck
+  package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
+done
 
 echo "== lintian"
-for arch in "${archs[@]}"; do
+for arch in "${archs[@]}" "${cross[@]}"; do
   changes=$(echo "$work"/a/dysize_*_"$arch".changes)
   out=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" 2>/dev/null) && status=0 || status=$?
   [ -z "$out" ] || echo "$out"
@@ -97,6 +106,9 @@ check "libdysize1-dbgsym holds its debugging symbols" \
   bash -c "dpkg-deb -c '$work/a/libdysize1-dbgsym_1.0.0_amd64.deb' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
 check "the stripped libdysize_p.a still calls mcount" \
   bash -c "nm '$work/dev/usr/lib/x86_64-linux-gnu/libdysize_p.a' | grep -Eq '^ +U mcount$'"
+dpkg-deb -x "$work/a/libdysize1_1.0.0_arm64.deb" "$work/arm64"
+check "the arm64 libdysize.so.1 carries the BTI and PAC marking" \
+  bash -c "readelf -n '$work/arm64/usr/lib/aarch64-linux-gnu/libdysize.so.1.0.0' | grep -q 'AArch64 feature: BTI, PAC'"
 
 echo "== installed"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \

@@ -6,8 +6,11 @@
 # -Werror, adds no program, test or install rule of its own, and programs
 # linked to dysize::dysize and dysize::dysize_static print the right days.
 #   subproject_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
+# The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
 if ! command -v git >/dev/null; then
@@ -55,7 +58,7 @@ for how in FetchContent add_subdirectory; do
   cmake --install "$build" --prefix "$work/prefix-$how" >/dev/null
   check "$how: no install rule of dysize's" test ! -e "$work/prefix-$how"
   for t in dysize dysize_static; do
-    out=$("$build/days_$t" 2>&1) || out="$out (exit status $?)"
+    out=$("${emulator[@]}" "$build/days_$t" 2>&1) || out="$out (exit status $?)"
     check "$how: a program linked to dysize::$t prints the days" test "$out" = "$want"
   done
 done
