@@ -18,30 +18,35 @@ def medians(path):
     return ns
 
 
-def table(folder, target):
+def results(folder, target):
+    """Each contestant of TARGET: (name, valid years, {stream: (ns, ratio)},
+    instructions per call)."""
     ns = medians(f"{folder}/{target}.json")
-    contestants = [line.split() for line in open(f"{folder}/{target}.contestants")]
-    instr = dict(line.split() for line in open(f"{folder}/{target}.instructions"))
-    head = ["contestant", "valid years"] + STREAMS + ["instr/call"]
-    rows = []
+    with open(f"{folder}/{target}.instructions") as f:
+        instr = dict(line.split() for line in f)
+    with open(f"{folder}/{target}.contestants") as f:
+        contestants = [line.split() for line in f]
+    out = []
     for name, _, first, last in contestants:
         full = first == "-2147483648" and last == "2147483647"
-        row = [name, "all int" if full else f"{first}..{last}"]
         floor = FLOOR.get(name, "floor")
-        for s in STREAMS:
-            if (name, s) in ns:
-                t = ns[(name, s)]
-                row.append(f"{t:.2f} ({t / ns[(floor, s)]:.2f}x)")
-            else:
-                row.append("-")
-        row.append(f"{int(instr[name]) / CYCLE_CALLS:.2f}")
-        rows.append(row)
+        times = {s: (ns[(name, s)], ns[(name, s)] / ns[(floor, s)])
+                 for s in STREAMS if (name, s) in ns}
+        out.append((name, "all int" if full else f"{first}..{last}", times,
+                    int(instr[name]) / CYCLE_CALLS))
+    return out
+
+
+def table(folder, target):
+    head = ["contestant", "valid years"] + STREAMS + ["instr/call"]
     print(f"\n{target}: ns per call, median (ratio to the floor of the same linkage)\n")
     print("| " + " | ".join(head) + " |")
     print("|" + "|".join("---" for _ in head) + "|")
-    for row in rows:
-        print("| " + " | ".join(row) + " |")
+    for name, valid, times, instr in results(folder, target):
+        cells = [f"{times[s][0]:.2f} ({times[s][1]:.2f}x)" if s in times else "-" for s in STREAMS]
+        print("| " + " | ".join([name, valid] + cells + [f"{instr:.2f}"]) + " |")
 
 
-for target in sys.argv[2:]:
-    table(sys.argv[1], target)
+if __name__ == "__main__":
+    for t in sys.argv[2:]:
+        table(sys.argv[1], t)

@@ -18,38 +18,33 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
   ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir})
 
-# pkg-config files name the prefix given at install time. Installed into
-# /usr, as a distribution's packages are, they name /usr, so that pkg-config
-# recognises the system's own directories and leaves them out of the flags;
-# anywhere else they find the prefix from where they are installed, so that
-# the installed tree may move.
-file(RELATIVE_PATH pc_up /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
-string(REGEX REPLACE "/$" "" pc_up "${pc_up}")
-set(pc_prefix @pc_prefix@)  # left for the install step
+# pkg-config files, written at install time, when the prefix is known. In
+# /usr, as a distribution's packages are, they name /usr, so that
+# pkg-config recognises the system's own directories and leaves them out of
+# the flags. Elsewhere they find the prefix from where they are installed
+# (${pcfiledir}), so that the installed tree may move. A directory given as
+# an absolute path, or lying outside the prefix, is named as it is.
 foreach(pc IN ITEMS dysize dysize_p)
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
   endif()
+  set(pc_prefix @pc_prefix@)   # these four are left for the install step
+  set(pc_libdir @pc_libdir@)
+  set(pc_includedir @pc_includedir@)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/dysize.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc.in @ONLY)
-  set(pc_file ${CMAKE_INSTALL_LIBDIR}/pkgconfig/${pc}.pc)
   install(CODE "
-    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
-      set(pc_prefix /usr)
-    else()
-      set(pc_prefix [[\${pcfiledir}/${pc_up}]])
-    endif()
-    message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc_file}\")
-    configure_file([[${PROJECT_BINARY_DIR}/${pc}.pc.in]]
-      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${pc_file}\" @ONLY)
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${CMAKE_INSTALL_PREFIX}/${pc_file}\")")
+    set(pc_name ${pc})
+    set(pc_in [[${PROJECT_BINARY_DIR}/${pc}.pc.in]])
+    set(pc_libdir_given [[${CMAKE_INSTALL_LIBDIR}]])
+    set(pc_includedir_given [[${CMAKE_INSTALL_INCLUDEDIR}]])
+    include([[${PROJECT_SOURCE_DIR}/cmake/DysizeInstallPc.cmake]])")
 endforeach()
 
-# The manual page is installed compressed, as Debian's are. The C library's
-# manual pages (Debian: manpages-dev) have a dysize.3 of their own, so this
-# one takes the section suffix 3dysize, as OpenSSL's pages take 3ssl:
-# `man 3dysize dysize` shows it, and it overwrites no other package's file.
+# The manual page is installed compressed, as Debian's are. The library's
+# pages carry a section suffix of their own, 3dysize, as OpenSSL's carry
+# 3ssl: `man 3dysize dysize` shows it.
 set(man_source ${PROJECT_SOURCE_DIR}/man/dysize.3dysize)
 find_program(DYSIZE_GZIP gzip)
 if(DYSIZE_GZIP)

@@ -11,9 +11,13 @@
  *
  * A year is a whole number from -2147483648 to 2147483647. An argument or a
  * line that is not one is named on standard error (a line by its number) and
- * skipped, and the exit status is then 1; so it is when the output cannot be
- * written. -h or --help prints the usage; -- ends the options, and an
- * argument that starts with a minus sign and a digit is a negative year.
+ * skipped, and the exit status is then 1. The text is quoted safely: control
+ * characters and bytes that are not printable are escaped, and a long text
+ * is cut, with a mark that says so. The exit status is 1 as well when the
+ * input cannot be read (out of memory for a line included; what was printed
+ * before stays) or the output cannot be written. -h or --help prints the
+ * usage; -- ends the options, and an argument that starts with a minus sign
+ * and a digit is a negative year.
  */
 #include <dysize.h>
 
@@ -47,10 +51,43 @@ static int parse_year(const char *text, int *year)
     return 1;
 }
 
-static void not_a_year(const char *where, const char *text)
+/* The most bytes of a rejected text that are quoted. */
+enum { QUOTED_BYTES = 64 };
+
+/* Writes TEXT (LENGTH bytes) to standard error between single quotes, each
+   byte that is not printable ASCII, and the quote and backslash, escaped as
+   in C, and at most QUOTED_BYTES of it, followed by a mark when it is cut. */
+static void quote(const char *text, size_t length)
 {
-    (void)fprintf(stderr, "yeardays: %s'%s' is not a year: expected a whole number from %d to %d\n",
-                  where, text, INT_MIN, INT_MAX);
+    size_t i;
+    (void)fputc('\'', stderr);
+    for (i = 0; i < length && i < QUOTED_BYTES; ++i) {
+        const unsigned char c = (unsigned char)text[i];
+        if (c == '\'' || c == '\\') {
+            (void)fprintf(stderr, "\\%c", c);
+        } else if (c == '\n') {
+            (void)fputs("\\n", stderr);
+        } else if (c == '\r') {
+            (void)fputs("\\r", stderr);
+        } else if (c == '\t') {
+            (void)fputs("\\t", stderr);
+        } else if (c < 0x20 || c > 0x7e) {
+            (void)fprintf(stderr, "\\x%02x", c);
+        } else {
+            (void)fputc(c, stderr);
+        }
+    }
+    (void)fputc('\'', stderr);
+    if (length > QUOTED_BYTES) {
+        (void)fprintf(stderr, "... (cut: %zu bytes in all)", length);
+    }
+}
+
+static void not_a_year(const char *where, const char *text, size_t length)
+{
+    (void)fprintf(stderr, "yeardays: %s", where);
+    quote(text, length);
+    (void)fprintf(stderr, " is not a year: expected a whole number from %d to %d\n", INT_MIN, INT_MAX);
 }
 
 /* Answers each line of standard input; returns 0 when every line was a year. */
@@ -62,7 +99,12 @@ static int read_years(void)
     unsigned long number = 0;
     int ok = 1;
 
-    while ((length = getline(&line, &size, stdin)) != -1) {
+    for (;;) {
+        errno = 0;
+        length = getline(&line, &size, stdin);
+        if (length == -1) {
+            break;
+        }
         char where[40];
         int year;
         ++number;
@@ -75,11 +117,15 @@ static int read_years(void)
             continue;
         }
         (void)snprintf(where, sizeof where, "line %lu: ", number);
-        not_a_year(where, line);
+        not_a_year(where, line, (size_t)length);
         ok = 0;
     }
-    if (ferror(stdin)) {
-        (void)fprintf(stderr, "yeardays: standard input: %s\n", strerror(errno));
+    /* getline stops at the end of the input or at an error, and a line that
+       does not fit into memory is an error that leaves no mark on the
+       stream: anything but the end is a failure. */
+    if (ferror(stdin) || !feof(stdin)) {
+        const int error = errno != 0 ? errno : EIO;
+        (void)fprintf(stderr, "yeardays: standard input, after line %lu: %s\n", number, strerror(error));
         ok = 0;
     }
     free(line);
@@ -115,7 +161,7 @@ int main(int argc, char **argv)
         if (parse_year(argv[i], &year)) {
             printf("%d %d\n", year, dysize(year));
         } else {
-            not_a_year("", argv[i]);
+            not_a_year("", argv[i], strlen(argv[i]));
             ok = 0;
         }
     }

@@ -10,15 +10,29 @@
  * is thread-safe and async-signal-safe.
  *
  * Link with -ldysize (or the static libdysize.a; libdysize_p.a is the same
- * function built for call-graph profiling with gprof). A program linked with
- * -ldysize calls this library's dysize, whatever else declares the name.
+ * function built for call-graph profiling with gprof). The library exports
+ * the plain C symbol dysize, in the version node DYSIZE_1.0 of its own, so
+ * that a program or library linked with -ldysize binds to this library's
+ * function.
  */
 #ifndef DYSIZE_H
 #define DYSIZE_H
 
 /*
- * The declaration says what the function guarantees, and agrees with any
- * other declaration of `dysize` that a program may see: in C++ it never
+ * A caller may also declare the function itself, as `int dysize(int);` (in
+ * C++, `extern "C" int dysize(int);`), and include this header as well. In
+ * C either order compiles. In C++ the header's declaration says `noexcept`,
+ * and compilers refuse a later declaration that adds an exception
+ * specification to an earlier one without it: a caller's own declaration
+ * compiles after the header, which is therefore marked a system header, but
+ * not before it.
+ */
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC system_header
+#endif
+
+/*
+ * The declaration says what the function guarantees: in C++ it never
  * throws, and with GCC and clang it is `const`, its answer depending on the
  * year alone, so that a compiler may fold calls with the same year and move
  * them out of loops.

@@ -11,8 +11,9 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 # workflow NAME: configures, builds and tests build/NAME.
 workflow() { (cd "$root" && cmake --workflow --preset "$1"); }
-# configure NAME, build NAME [TARGET]: the first two steps alone, quietly.
-configure() { (cd "$root" && cmake --preset "$1" >/dev/null); }
+# configure NAME [CMAKE_ARGS...], build NAME [TARGET]: the first two steps
+# alone, quietly.
+configure() { local p=$1; shift; (cd "$root" && cmake --preset "$p" "$@" >/dev/null); }
 build() {
   (cd "$root" && cmake --build --preset "$1" ${2:+--target "$2"} -- --no-print-directory >/dev/null)
 }

@@ -1,5 +1,5 @@
 /* A C caller that does not include the header and declares the function
-   itself, the way code written against other systems' libraries does. */
+   itself, as `int dysize(int);`: the library supports callers that do. */
 #include "c_callers.h"
 
 int dysize(int);

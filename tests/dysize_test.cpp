@@ -112,9 +112,9 @@ std::string real_path(const char *path)
     return result;
 }
 
-// Every call above reaches this library's dysize, whatever else on the system
-// bears the name: the one in the shared library that the test links, or in
-// the test program itself when it links the archive.
+// The dysize that the calls above reach is the one built here: checked with
+// dladdr, it lies in the shared library that the test links, or in the test
+// program itself when it links the archive.
 TEST(Linkage, DysizeIsThisProjects)
 {
     Dl_info info{};

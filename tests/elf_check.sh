@@ -2,7 +2,8 @@
 # What the built libraries are, checked with readelf, objdump and nm (the
 # target's, from $OBJDUMP and $NM): the target's ELF class and machine, the
 # one exported symbol, what the shared library needs, its hardening, and
-# which library calls the profiler's hook. Each failing check is named.
+# which library calls the profiler's hook, and the version of the exported
+# symbol. Each failing check is named.
 #   elf_check.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a
 # PROCESSOR: i386, x86_64, aarch64, arm or s390x; HOOK: the profiler's entry
 # hook on it.
@@ -34,8 +35,10 @@ for f in "$so" "$archive" "$profiled"; do
     bash -c "readelf -h '$f' | grep -q 'Class: *$want_class' && readelf -h '$f' | grep -q 'Machine: *$want_machine'"
 done
 
-check "libdysize.so exports only dysize" test "$(exported "$so")" = dysize
-check "nm -D shows only dysize defined" test "$("$nm" -D --defined-only "$so" | awk '{print $3}')" = dysize
+check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \
+  test "$("$nm" -D --defined-only "$so" | awk '$2 != "A" {print $3}')" = "dysize@@DYSIZE_1.0"
+check "libdysize.so defines the one version node DYSIZE_1.0" \
+  test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {print $3}')" = "DYSIZE_1.0"
 check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
 check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
 check "SONAME is libdysize.so.1" bash -c "readelf -d '$so' | grep -q 'Library soname: \[libdysize.so.1\]'"

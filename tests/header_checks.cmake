@@ -1,9 +1,11 @@
 # The public header compiles cleanly, strictly and without a warning, in
 # every dialect it supports: alone, after every standard header of the
-# dialect and before them, and with and without _GNU_SOURCE: whatever other
-# declaration of dysize the system's headers hold, this one agrees with it.
-# And in each dialect, the header lets the compiler fold two calls with the
-# same year into one.
+# dialect and before them, and with and without _GNU_SOURCE. In each
+# dialect, the header lets the compiler fold two calls with the same year
+# into one; and a caller's own declaration of dysize compiles after the
+# header, found with -I or in a system directory as installed, and in C
+# before it too, while in C++ one without noexcept before the header is
+# refused, as the header says.
 set(c_headers assert ctype errno float limits locale math setjmp signal stdarg
   stddef stdio stdlib string time)
 set(c99_headers complex fenv inttypes iso646 stdbool stdint tgmath wchar wctype)
@@ -95,6 +97,32 @@ function(header_check lang std gnu order)
     add_test(NAME header.${lang}${std}.folds
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fold_check.sh ${file} ${compiler} ${flags}
         -I${PROJECT_SOURCE_DIR}/include)
+
+    # A caller's own declaration, before and after the header.
+    if(lang STREQUAL "c")
+      set(own "int dysize(int);\n")
+    else()
+      set(own "extern \"C\" int dysize(int);\n")
+    endif()
+    foreach(own_order IN ITEMS after before)
+      if(own_order STREQUAL "after")
+        set(body "${ours}${own}")
+      else()
+        set(body "${own}${ours}")
+      endif()
+      set(file ${header_check_dir}/${lang}${std}.own_${own_order}.${ext})
+      file(WRITE ${file} "${body}${use}")
+      foreach(found IN ITEMS I isystem)
+        set(name header.${lang}${std}.own_declaration_${own_order}.${found})
+        set(compile ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
+          -${found}${PROJECT_SOURCE_DIR}/include ${file})
+        if(lang STREQUAL "cxx" AND own_order STREQUAL "before")
+          add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/refused.sh "exception spec" ${compile})
+        else()
+          add_test(NAME ${name} COMMAND ${compile})
+        endif()
+      endforeach()
+    endforeach()
   endif()
 endfunction()
 

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# In an optimized build the remainders by 100 and 400 are multiplications:
-# dysize holds no division instruction, and calls no division routine, in
-# any of the libraries. Disassembled with the target's objdump ($OBJDUMP).
+# Built with optimization, the remainders by 100 and 400 are
+# multiplications: dysize holds no division instruction, and calls no
+# division routine, in any of the libraries. Disassembled with the target's
+# objdump ($OBJDUMP). Whether a library was optimized is read from the
+# compiler's options that it records (-frecord-gcc-switches), so the check
+# runs whatever the build type is called; without optimization it reports
+# itself skipped.
 #   no_division.sh LIBRARY...
 set -euo pipefail
 objdump=${OBJDUMP:-objdump}
@@ -11,6 +15,14 @@ objdump=${OBJDUMP:-objdump}
 division=$'\t''(i?div[bwlq]?|[su]div|d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b|<__(aeabi_[iu]?div|(u?div|u?mod)[sd]i3)'
 fail=0
 for lib in "$@"; do
+  if ! recorded=$(readelf -p .GCC.command.line "$lib" 2>/dev/null) || [ -z "$recorded" ]; then
+    echo "FAIL  $(basename "$lib"): records no compiler options"; fail=1; continue
+  fi
+  # The last -O option counts; none is -O0.
+  level=$(grep -o -- ' -O[^ ]*' <<<"$recorded" | tail -n 1)
+  if [ -z "$level" ] || [ "$level" = " -O0" ]; then
+    echo "skipped: $(basename "$lib") is built without optimization"; exit 77
+  fi
   body=$("$objdump" -d --no-show-raw-insn "$lib" | awk '/<dysize>:/ {f=1; next} f && /^$/ {f=0} f')
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no dysize found"; fail=1

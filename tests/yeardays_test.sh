@@ -67,12 +67,46 @@ input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${n
 input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 5: ' 7'"
 input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 6: '2024 '"
 input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 1: '2147483648'"
-input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024"$'\r'"'"
+input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024\\\\r'"
 # A NUL byte inside a line (bash cannot hold one in a variable).
 out=$(printf '12\0003\n8\n' | "${prog[@]}" 2>"$err") && status=0 || status=$?
 if [ "$status" != 1 ] || [ "$out" != "8 366" ] || ! grep -q "line 1: " "$err"; then
   printf 'FAIL: a line with a NUL byte: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"
   fail=1
+fi
+
+# A rejected text is quoted safely: control characters and bytes that are
+# not printable escaped, and a long one cut, with a mark; never raw.
+quoted() {  # quoted NAME WANT: stderr holds WANT (a fixed string) and no raw control byte
+  if ! grep -qF -- "$2" "$err" || LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f-\xff]' "$err"; then
+    printf 'FAIL: %s: stderr %q, want it to hold %q\n' "$1" "$(cat "$err")" "$2"; fail=1
+  fi
+}
+printf '\033[31mred\n\t\\\x80\n' | "${prog[@]}" 2>"$err" >/dev/null || true
+quoted "an escape sequence" "line 1: '\\x1b[31mred' is not a year"
+quoted "a tab, a backslash and a byte above 127" "line 2: '\\t\\\\\\x80' is not a year"
+"${prog[@]}" "it's"$'\a' 2>"$err" || true
+quoted "an argument" "'it\\'s\\x07' is not a year"
+long=$(printf '%5000s' | tr ' ' x)
+printf '%s\n' "$long" | "${prog[@]}" 2>"$err" >/dev/null || true
+quoted "a long line, cut" "line 1: '${long:0:64}'... (cut: 5000 bytes in all) is not a year"
+
+# A read error is an error: what was printed before stays, and the rest is
+# not taken for the end of the input.
+out=$("${prog[@]}" </ 2>"$err") && status=0 || status=$?
+if [ "$status" != 1 ] || [ -n "$out" ] || ! grep -q "standard input, after line 0: " "$err"; then
+  printf 'FAIL: reading a directory: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"; fail=1
+fi
+# A line too long for the memory that the program may have: under an
+# emulator or a sanitizer the address space is theirs to reserve, so there
+# the limit cannot be set.
+if [ -z "${DYSIZE_EMULATOR:-}" ] && [ "${DYSIZE_SANITIZED:-OFF}" != ON ]; then
+  out=$(ulimit -v 100000; { echo 2024; head -c 200000000 /dev/zero | tr '\0' 1; echo; echo 2000; } \
+        | "${prog[@]}" 2>"$err") && status=0 || status=$?
+  if [ "$status" != 1 ] || [ "$out" != "2024 366" ] || ! grep -q "standard input, after line 1: " "$err"; then
+    printf 'FAIL: a 200 MB line in 100 MB of memory: status %s, stdout %q, stderr %q\n' \
+      "$status" "$out" "$(cat "$err")"; fail=1
+  fi
 fi
 
 # An output error is an error.

@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and builds programs of a user's
 # against it, with find_package and with pkg-config alone; each must run
-# and print the right day counts.
+# and print the right day counts, and the C programs linked to the archives
+# must not need the C++ runtime.
 #   consumer_test.sh BUILD_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
+#   consumer_test.sh --absolute-dirs SOURCE_DIR C_COMPILER CXX_COMPILER [...]
+# The second form first configures SOURCE_DIR afresh as a user without
+# GoogleTest does, with absolute CMAKE_INSTALL_LIBDIR and
+# CMAKE_INSTALL_INCLUDEDIR, and installs that build.
 # TARGET_OPTION is what tells the compilers the toolchain file's target
 # (clang's --target), where they do not know it.
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
+absolute=""
+if [ "$1" = --absolute-dirs ]; then absolute=yes; shift; fi
 build=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
+if ! command -v pkg-config >/dev/null; then
+  echo "skipped: pkg-config is not installed (Debian: pkgconf)"; exit 77
+fi
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,9 +26,36 @@ want=$'1900 365\n2000 366\n2024 366\n-400 366'
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
-
 fail=0
+toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+[ -n "$toolchain" ] && toolchain_args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+if [ -n "$absolute" ]; then
+  src=$build build=$work/build
+  cmake -S "$src" -B "$build" "${toolchain_args[@]}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$prefix/lib" \
+    -DCMAKE_INSTALL_INCLUDEDIR="$prefix/include/dysize-abs" >"$work/configure.log" 2>&1 \
+    || { cat "$work/configure.log"; echo "FAIL  configure without GoogleTest"; exit 1; }
+  if grep -q 'the tests are off: GoogleTest' "$work/configure.log"; then
+    echo "ok    without GoogleTest: configures, and says that the tests are off"
+  else
+    echo "FAIL  without GoogleTest: configuring does not say that the tests are off"; fail=1
+  fi
+  cmake --build "$build" -j "$(nproc)" >"$work/build.log" 2>&1 \
+    || { cat "$work/build.log"; echo "FAIL  build without GoogleTest"; exit 1; }
+  cmake --install "$build" >/dev/null
+  for pc in dysize dysize_p; do
+    file=$prefix/lib/pkgconfig/$pc.pc
+    if [ -f "$file" ] && grep -qx 'libdir=${prefix}/lib' "$file" \
+       && grep -qx 'includedir=${prefix}/include/dysize-abs' "$file"; then
+      echo "ok    absolute install directories: $pc.pc in lib/pkgconfig, with libdir and includedir"
+    else
+      echo "FAIL  absolute install directories: $pc.pc:"; find "$prefix" -name "$pc.pc" -exec cat {} +; fail=1
+    fi
+  done
+else
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+fi
+
 run() {  # run NAME PROGRAM: the program must print the expected days
   local out
   out=$("${emulator[@]}" "$2") || out="$out (exit status $?)"
@@ -26,12 +63,21 @@ run() {  # run NAME PROGRAM: the program must print the expected days
 }
 
 # find_package, from a project outside this tree.
-args=(-DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
-[ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
-cmake -S "$here" -B "$work/consumer" "${args[@]}" >/dev/null
+cmake -S "$here" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" "${toolchain_args[@]}" >/dev/null
 cmake --build "$work/consumer" -j "$(nproc)" >/dev/null
 for t in dysize dysize_static dysize_p; do
   for lang in c cxx; do run "find_package: $lang linked to dysize::$t" "$work/consumer/${lang}_$t"; done
+done
+# In a project of both languages, a C program takes an archive with the C
+# linker: nothing of C++ in its link, and no libstdc++ among what it needs.
+for t in dysize_static dysize_p; do
+  needed=$(readelf -d "$work/consumer/c_$t" | grep NEEDED || true)
+  link=$(cat "$work/consumer/CMakeFiles/c_$t.dir/link.txt")
+  if grep -q 'libstdc++' <<<"$needed" || [[ $link == "$cxx "* ]] || [[ $link == *"-lstdc++"* ]]; then
+    echo "FAIL  find_package: the C program linked to dysize::$t is linked as C++: $link; $needed"; fail=1
+  else
+    echo "ok    find_package: the C program linked to dysize::$t is linked with $cc, without libstdc++"
+  fi
 done
 
 # pkg-config alone.

@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
 # The Debian packages, end to end: built with dpkg-buildpackage for amd64
 # (with the tests), cross-built for i386 (whose tests run natively) and for
-# arm64 (without its tests, which need an emulator); lintian-clean; built
+# arm64 (as any cross build that cannot run its tests: they are skipped);
+# lintian-clean; built
 # again from a copy in another directory, without the tests, into the same
 # bytes; the amd64 and i386 ones installed together with apt beside the
 # machine's own packages, used as users use them (debian/tests/installed),
-# and purged without a trace. The packages are purged even when a step fails.
+# and purged without a trace.
+#
+# It leaves the machine as it found it. When libdysize packages are
+# installed already it reports itself skipped, unless
+# DYSIZE_REPLACE_PACKAGES=1 says to replace them (they are then purged at
+# the end, like the test's own). Whatever it installed it purges on every
+# way out, after a failed or partial install too.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)
 archs=(amd64 i386)   # built, tested, installed and used here
-cross=(arm64)        # built and checked only
+cross=(arm64)        # built and checked; its tests cannot run here
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "skipped: installing the packages needs root and apt"
   exit 77
 fi
 
+ours() { dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' 'libdysize*' 2>/dev/null \
+  | awk '$NF != "not-installed" {print $1}'; }
+before=$(ours)
+if [ -n "$before" ] && [ "${DYSIZE_REPLACE_PACKAGES:-}" != 1 ]; then
+  echo "skipped: libdysize packages are installed already ($(echo $before)), and this test would"
+  echo "         replace and purge them; DYSIZE_REPLACE_PACKAGES=1 lets it"
+  exit 77
+fi
+
 work=$(mktemp -d /tmp/dysize-packages.XXXXXX)
-installed=()
+# Purges every libdysize package that is on the machine, whatever state an
+# install left it in.
+purge() {
+  local left
+  left=$(ours)
+  [ -z "$left" ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $left >/dev/null
+}
 cleanup() {
-  if [ ${#installed[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >/dev/null || true
-  fi
+  purge || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -52,7 +72,7 @@ for arch in "${archs[@]}"; do
   package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
 done
 for arch in "${cross[@]}"; do
-  package "$work/a/dysize" "$arch" nocheck
+  package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
 done
 
@@ -89,10 +109,10 @@ done
 # puts under /usr (dh_missing fails the build otherwise), is no other
 # package's yet.
 owned=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
-  dpkg -S "$f" 2>/dev/null || true; done)
+  dpkg -S "$f" 2>/dev/null | grep -v '^libdysize' || true; done)
 [ -z "$owned" ] || echo "$owned"
 check "no file of the packages belongs to another package" test -z "$owned"
-# (and the lintian override that says why it needs no other library)
+# (and the lintian override that says why the library needs no other one)
 check "libdysize1 holds the library and its link, copyright and changelog" test \
   "$(files "$work/a/libdysize1_1.0.0_amd64.deb" | sort | tr '\n' ' ')" = \
   "/usr/lib/x86_64-linux-gnu/libdysize.so.1 /usr/lib/x86_64-linux-gnu/libdysize.so.1.0.0 \
@@ -113,15 +133,13 @@ check "the arm64 libdysize.so.1 carries the BTI and PAC marking" \
 echo "== installed"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \
   || { cat "$work/apt.log"; echo "FAIL  apt-get install of the four packages"; exit 1; }
-for arch in "${archs[@]}"; do installed+=("libdysize1:$arch" "libdysize-dev:$arch"); done
 echo "ok    apt-get install: libdysize1 and libdysize-dev for ${archs[*]}, side by side"
 for arch in "${archs[@]}"; do
   "$src/debian/tests/installed" "$arch" || fail=1
 done
 
 echo "== purged"
-DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "${installed[@]}" >/dev/null
-installed=()
+purge
 left=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
   if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
 [ -z "$left" ] || echo "$left"

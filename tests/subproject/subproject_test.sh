@@ -54,7 +54,7 @@ for how in FetchContent add_subdirectory; do
   programs=$(find "$build" -path "$build/_deps/dysize-src" -prune -o -type f -executable -print \
     | grep -v -e '/days_dysize$' -e '/days_dysize_static$' -e '/CMakeFiles/' -e '\.so[.0-9]*$' || true)
   check "$how: the parent's build has no program of dysize's${programs:+: $programs}" test -z "$programs"
-  check "$how: no test of dysize's" bash -c "ctest --test-dir '$build' -N | grep -q 'Total Tests: 0'"
+  check "$how: no test of dysize's" bash -c "cd '$build' && ctest -N | grep -q 'Total Tests: 0'"
   cmake --install "$build" --prefix "$work/prefix-$how" >/dev/null
   check "$how: no install rule of dysize's" test ! -e "$work/prefix-$how"
   for t in dysize dysize_static; do

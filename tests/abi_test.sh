@@ -1,0 +1,19 @@
+#!/bin/sh
+# The shared library's ABI is the baseline's: abidiff (libabigail) finds no
+# change at all between abi/TARGET.abi and the library as built, not in the
+# exported functions, their parameter and result types, their symbol
+# versions, nor the SONAME. A deliberate change takes a new baseline:
+# scripts/abi-baseline (docs/releasing.md).
+#   abi_test.sh BASELINE LIBRARY
+set -u
+baseline=$1 library=$2
+command -v abidiff >/dev/null || { echo "skipped: abidiff is not installed (Debian: abigail-tools)"; exit 77; }
+[ -f "$baseline" ] || { echo "FAIL: no ABI baseline $baseline (scripts/abi-baseline makes one)"; exit 1; }
+if out=$(abidiff --no-show-locs "$baseline" "$library" 2>&1); then
+  echo "ok    $(basename "$library") has the ABI of $(basename "$baseline")"
+else
+  status=$?
+  printf '%s\n' "$out"
+  echo "FAIL: abidiff $(basename "$baseline") $(basename "$library"): exit status $status"
+  exit 1
+fi

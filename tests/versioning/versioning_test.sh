@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The exported symbol's version, as programs and libraries see it:
+# - a library linked with -ldysize, loaded beside another library that
+#   defines dysize under a version of its own and comes first in the
+#   lookup order, gets this library's answers;
+# - a program linked against a libdysize.so.1 without a version node runs
+#   unchanged against this one.
+#   versioning_test.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
+# The programs run through $DYSIZE_EMULATOR, if set.
+set -euo pipefail
+so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
+# shellcheck disable=SC2206  # command lines, split at spaces
+emulator=(${DYSIZE_EMULATOR:-}) t=(${target})
+here=$(cd "$(dirname "$0")" && pwd)
+libdir=$(cd "$(dirname "$so")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+
+# libbar.so needs libdysize.so.1; libother.so defines dysize under OTHER_1.
+"$cc" "${t[@]}" -fPIC -shared -o "$work/libbar.so" -I"$include" "$here/bar.c" -L"$libdir" -ldysize
+"$cc" "${t[@]}" -fPIC -shared -o "$work/libother.so" "$here/other.c" -Wl,--version-script="$here/other.map"
+# The program's lookup order: itself, libbar, libother, then libbar's libdysize.
+"$cc" "${t[@]}" -o "$work/main" "$here/main.c" -L"$work" -lbar -lother -Wl,-rpath-link,"$libdir"
+out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/main" 2>&1) || out="$out (exit status $?)"
+if [ "$out" = "366 365" ]; then
+  echo "ok    libbar's dysize@DYSIZE_1.0 binds to libdysize, not to libother's dysize@OTHER_1"
+else
+  echo "FAIL  beside libother, libbar (linked with -ldysize) answered: $out; want 366 365"; fail=1
+fi
+
+# A libdysize.so.1 without a version node, and a program built against it.
+mkdir "$work/unversioned"
+"$cxx" "${t[@]}" -fPIC -shared -O2 -fno-exceptions -fno-rtti -I"$include" -o "$work/unversioned/libdysize.so.1" \
+  -Wl,-soname,libdysize.so.1 -Wl,--version-script="$here/unversioned.map" "$source"
+ln -s libdysize.so.1 "$work/unversioned/libdysize.so"
+"$cc" "${t[@]}" -o "$work/old" -I"$include" "$here/../consumer/days.c" -L"$work/unversioned" -ldysize
+want=$'1900 365\n2000 366\n2024 366\n-400 366'
+out=$(LD_LIBRARY_PATH=$work/unversioned "${emulator[@]}" "$work/old" 2>&1) || out="$out (exit status $?)"
+[ "$out" = "$want" ] || { echo "FAIL  the program does not run against the unversioned library: $out"; fail=1; }
+out=$(LD_LIBRARY_PATH=$libdir "${emulator[@]}" "$work/old" 2>&1) || out="$out (exit status $?)"
+if [ "$out" = "$want" ]; then
+  echo "ok    a program built against an unversioned libdysize.so.1 runs against this one"
+else
+  echo "FAIL  a program built against an unversioned libdysize.so.1, run against this one: $out"; fail=1
+fi
+exit $fail
