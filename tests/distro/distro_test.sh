@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# dysize on clean roots of the Debian releases that its users have, made
+# with mmdebstrap (cached under build/distro/, and made anew after a week):
+# - Debian 12 and 13: `apt-get build-dep`, then the packages built with
+#   their tests for amd64 and cross-built for i386 (tests run natively);
+#   that release's `lintian --pedantic -I` says nothing; autopkgtest runs
+#   the package's tests in a clean testbed of that release (unshare); and
+#   the x86_64 and x86_64-clang workflows pass with its compilers.
+# - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
+#   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
+#   headers), installs, and a find_package project and a FetchContent
+#   project build and print the right days.
+# The three run at once, each in a root of its own; each step is named, and
+# a failing step's log is shown.
+#   distro_test.sh SOURCE_DIR
+set -euo pipefail
+src=$(cd "$1" && pwd)
+releases=(bookworm trixie bullseye)
+
+if [ "$(id -u)" -ne 0 ]; then echo "skipped: clean roots need root"; exit 77; fi
+for tool in mmdebstrap autopkgtest unshare; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/deps test)"; exit 77; }
+done
+
+# autopkgtest's unshare backend maps root to a range of subordinate ids.
+for f in /etc/subuid /etc/subgid; do
+  if ! grep -q '^root:' "$f" 2>/dev/null; then
+    echo "root:100000:65536" >>"$f"
+    echo "note: added root:100000:65536 to $f, for autopkgtest's unshare backend"
+  fi
+done
+
+cache=$src/build/distro
+mkdir -p "$cache"
+work=$(mktemp -d /tmp/dysize-distro.XXXXXX)
+cleanup() {
+  local m
+  # The mounts of every root, innermost first.
+  for m in $(awk -v w="$work/" 'index($2, w) == 1 {print $2}' /proc/mounts | sort -r); do
+    umount -l "$m" 2>/dev/null || true
+  done
+  rm -rf --one-file-system "$work"
+}
+trap cleanup EXIT
+
+# tarball RELEASE: a clean root of RELEASE, made once a week.
+tarball() {
+  local t=$cache/$1.tar
+  if [ ! -s "$t" ] || [ -n "$(find "$t" -mtime +6)" ]; then
+    mmdebstrap --quiet "$1" "$t.part" && mv "$t.part" "$t"
+  fi
+  echo "$t"
+}
+
+# enter RELEASE: unpacks a root of it with the project in /build/dysize.
+enter() {
+  local root=$work/$1
+  mkdir -p "$root"
+  tar -C "$root" -xf "$(tarball "$1")"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  for m in proc sys dev dev/pts; do mount --bind "/$m" "$root/$m"; done
+  "$src/tests/copy_source.sh" "$src" "$root/build/dysize"
+}
+
+# in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize.
+in_root() {
+  chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+    DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" CTEST_PARALLEL_LEVEL="$(nproc)" \
+    bash -euo pipefail -c "cd /build/dysize; $2"
+}
+
+# step RELEASE NAME COMMANDS: one named step in the root of RELEASE.
+step() {
+  local log=$work/$1.log start=$SECONDS
+  echo "== $1: $2" >>"$log"
+  if in_root "$1" "$3" >>"$log" 2>&1; then
+    echo "ok    $1: $2 ($((SECONDS - start)) s)"
+  else
+    tail -n 60 "$log"; echo "FAIL  $1: $2"; return 1
+  fi
+}
+
+apt_install='apt-get update -qq && apt-get install -y -qq --no-install-recommends'
+
+packages() {  # packages RELEASE: the packages and the workflows
+  local r=$1 start
+  step "$r" "apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 && $apt_install \
+    build-essential crossbuild-essential-i386 lintian >/dev/null && apt-get build-dep -y -qq ./ >/dev/null \
+    && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
+  step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "dpkg-buildpackage -us -uc -b"
+  step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
+    "dpkg-buildpackage -us -uc -b --host-arch=i386"
+  for arch in amd64 i386; do
+    step "$r" "lintian --pedantic -I, $arch: no tag" "out=\$(lintian --pedantic -I \
+      --fail-on error,warning,info,pedantic ../dysize_*_$arch.changes 2>/dev/null) || { echo \"\$out\"; exit 1; }; \
+      [ -z \"\$out\" ] || { echo \"\$out\"; exit 1; }; lintian --version"
+  done
+  # autopkgtest, from this machine, in a clean testbed of the release.
+  local log=$work/$r.log
+  start=$SECONDS
+  if autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
+       "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
+       -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1; then
+    echo "ok    $r: autopkgtest, unshare testbed: $(grep -E '^installed +PASS' "$work/$r.autopkgtest.log" \
+      | tr -s ' ') ($((SECONDS - start)) s)"
+  else
+    tail -n 60 "$work/$r.autopkgtest.log"; echo "FAIL  $r: autopkgtest"; return 1
+  fi
+  step "$r" "scripts/deps native" "scripts/deps native"
+  for preset in x86_64 x86_64-clang; do
+    step "$r" "cmake --workflow --preset $preset" "cmake --workflow --preset $preset >/dev/null"
+  done
+  in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
+    | sed "s/^/      $r: /"
+}
+
+oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
+  local r=$1
+  step "$r" "apt-get install cmake g++ libgtest-dev" "$apt_install cmake make g++ git pkgconf \
+    libgtest-dev file python3 >/dev/null; cmake --version | head -1; g++ --version | head -1"
+  step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
+    >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^header\\.cxx20\\.'"
+  step "$r" "cmake --install, to /usr/local" "cmake --install /build/b >/dev/null && ldconfig"
+  step "$r" "a find_package(dysize) project prints the days" "cmake -S tests/consumer -B /build/c \
+    >/dev/null && cmake --build /build/c >/dev/null && for p in c_dysize c_dysize_static cxx_dysize_p; do \
+    [ \"\$(/build/c/\$p)\" = \"\$(printf '1900 365\\n2000 366\\n2024 366\\n-400 366')\" ]; done"
+  step "$r" "a FetchContent project, and add_subdirectory" "tests/subproject/subproject_test.sh . cc c++"
+}
+
+fail=0
+pids=()
+for r in "${releases[@]}"; do
+  (
+    enter "$r" >"$work/$r.enter.log" 2>&1 || { cat "$work/$r.enter.log"; echo "FAIL  $r: a clean root"; exit 1; }
+    if [ "$r" = bullseye ]; then oldest "$r"; else packages "$r"; fi
+  ) >"$work/$r.out" 2>&1 &
+  pids+=($!)
+done
+for i in "${!releases[@]}"; do
+  wait "${pids[$i]}" || fail=1
+  cat "$work/${releases[$i]}.out"
+done
+exit $fail

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# scripts/dist gives the same bytes for the same commit from two clones in
+# different directories, with another umask and time zone, a second later.
+#   dist_repro.sh SOURCE_DIR
+set -euo pipefail
+src=$(cd "$1" && pwd)
+git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+  || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
+work=$(mktemp -d /tmp/dysize-dist.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+rev=$(git -C "$src" rev-parse HEAD)
+git clone -q "$src" "$work/one"
+git clone -q "$src" "$work/a/second/clone"
+(cd "$work/one" && git checkout -q "$rev" && scripts/dist >/dev/null)
+sleep 1
+(cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 && TZ=Pacific/Kiritimati scripts/dist >/dev/null)
+one=$(echo "$work"/one/build/dist/dysize-*.tar.gz)
+two=$(echo "$work"/a/second/clone/build/dist/dysize-*.tar.gz)
+if cmp "$one" "$two" && cmp "$one.sha256" "$two.sha256"; then
+  echo "ok    $(basename "$one") of $rev: identical from both clones: $(cut -d' ' -f1 "$one.sha256")"
+else
+  echo "FAIL  scripts/dist of $rev differs between the two clones"; exit 1
+fi

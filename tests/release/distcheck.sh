@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The source tarball builds as a user builds it, in the manner of `make
+# distcheck`: unpacked into a read-only directory (as root, a read-only
+# bind mount in a mount namespace of its own, since root writes through
+# file modes), configured out of tree, built and tested; installed into a
+# DESTDIR, where the install manifest must name exactly the expected files;
+# then uninstalled by the manifest, after which nothing may be left. A file
+# that the build needs and the tarball lacks fails it.
+#   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
+set -euo pipefail
+src=$(cd "$1" && pwd)
+tarball=${2:-}
+if [ -z "$tarball" ]; then
+  git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+    || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
+  tarball=$("$src/scripts/dist" 2>/dev/null | sed -n 's/^\(build\/dist\/[^:]*\):.*/\1/p')
+  tarball=$src/$tarball
+fi
+name=$(basename "$tarball" .tar.gz)
+work=$(mktemp -d /tmp/dysize-distcheck.XXXXXX)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+mkdir "$work/ro"
+tar -C "$work/ro" -xzf "$tarball"
+chmod -R a-w "$work/ro"
+fail=0
+
+# The build, test and install, with the source read-only.
+cat >"$work/build.sh" <<SCRIPT
+set -euo pipefail
+cmake -S "$work/ro/$name" -B "$work/build" -DDYSIZE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr/local >/dev/null
+cmake --build "$work/build" -j "$(nproc)" >/dev/null
+cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2>&1 \
+  || { tail -n 40 "$work/ctest.log"; exit 1; }
+tail -n 3 "$work/ctest.log" | head -n 1
+DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
+SCRIPT
+if [ "$(id -u)" -eq 0 ]; then
+  run=(unshare --mount --propagation private bash -c \
+       "mount --bind -o ro '$work/ro' '$work/ro' && touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$work/build.sh'")
+else
+  run=(bash "$work/build.sh")
+fi
+if "${run[@]}"; then
+  echo "ok    $name: built and tested out of tree from a read-only source"
+else
+  echo "FAIL  $name: does not build or test from a read-only source (status $?)"; exit 1
+fi
+
+# Installed: exactly these files, and each of them in DESTDIR.
+expected="/usr/local/include/dysize.h
+/usr/local/lib/cmake/dysize/dysizeConfig.cmake
+/usr/local/lib/cmake/dysize/dysizeConfigVersion.cmake
+/usr/local/lib/cmake/dysize/dysizeTargets-relwithdebinfo.cmake
+/usr/local/lib/cmake/dysize/dysizeTargets.cmake
+/usr/local/lib/libdysize.a
+/usr/local/lib/libdysize.so
+/usr/local/lib/libdysize.so.1
+/usr/local/lib/libdysize.so.1.0.0
+/usr/local/lib/libdysize_p.a
+/usr/local/lib/pkgconfig/dysize.pc
+/usr/local/lib/pkgconfig/dysize_p.pc
+/usr/local/share/man/man3/dysize.3dysize.gz"
+manifest=$(sort "$work/build/install_manifest.txt")
+present=$(cd "$work/dest" && find . \( -type f -o -type l \) | sed 's/^\.//' | sort)
+if [ "$manifest" = "$expected" ] && [ "$present" = "$expected" ]; then
+  echo "ok    $name: installs the $(wc -l <<<"$expected") expected files, all in its manifest"
+else
+  echo "FAIL  $name: the install (< expected, > manifest, then > in DESTDIR):"
+  diff <(echo "$expected") <(echo "$manifest") || true
+  diff <(echo "$expected") <(echo "$present") || true
+  fail=1
+fi
+
+# Uninstalled by the manifest: nothing is left.
+while read -r f; do rm -f "$work/dest$f"; done <"$work/build/install_manifest.txt"
+find "$work/dest" -depth -type d -empty -delete
+if [ ! -e "$work/dest" ]; then
+  echo "ok    $name: uninstalled by its manifest, nothing is left"
+else
+  echo "FAIL  $name: left after uninstalling by the manifest:"; find "$work/dest"; fail=1
+fi
+exit $fail
