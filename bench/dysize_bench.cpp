@@ -52,16 +52,22 @@ struct Contestant {
 };
 
 const Contestant contestants[] = {
-#define DYSIZE_CONTESTANT(name, fn) name, #fn, fn, measure<fn>
-    {DYSIZE_CONTESTANT("dysize.so", dysize), INT_MIN, INT_MAX, true},
-    {DYSIZE_CONTESTANT("dysize.a", dysize_from_archive), INT_MIN, INT_MAX, true},
-    {DYSIZE_CONTESTANT("floor", floor_call), INT_MIN, INT_MAX, false},
-    {DYSIZE_CONTESTANT("floor.so", floor_shared), INT_MIN, INT_MAX, false},
-    {DYSIZE_CONTESTANT("textbook", textbook), INT_MIN, INT_MAX, true},
-    {DYSIZE_CONTESTANT("chrono", chrono_is_leap), -32767, 32767, true},
-    {DYSIZE_CONTESTANT("mul100", mul_by_100_test), -536870800, 536870999, true},
-    {DYSIZE_CONTESTANT("three_insn", three_instruction), 0, 102499, true},
-#undef DYSIZE_CONTESTANT
+    {.name = "dysize.so", .symbol = "dysize", .call = dysize, .measure = measure<dysize>,
+     .first = INT_MIN, .last = INT_MAX, .answers = true},
+    {.name = "dysize.a", .symbol = "dysize_from_archive", .call = dysize_from_archive, .measure = measure<dysize_from_archive>,
+     .first = INT_MIN, .last = INT_MAX, .answers = true},
+    {.name = "floor", .symbol = "floor_call", .call = floor_call, .measure = measure<floor_call>,
+     .first = INT_MIN, .last = INT_MAX, .answers = false},
+    {.name = "floor.so", .symbol = "floor_shared", .call = floor_shared, .measure = measure<floor_shared>,
+     .first = INT_MIN, .last = INT_MAX, .answers = false},
+    {.name = "textbook", .symbol = "textbook", .call = textbook, .measure = measure<textbook>,
+     .first = INT_MIN, .last = INT_MAX, .answers = true},
+    {.name = "chrono", .symbol = "chrono_is_leap", .call = chrono_is_leap, .measure = measure<chrono_is_leap>,
+     .first = -32767, .last = 32767, .answers = true},
+    {.name = "mul100", .symbol = "mul_by_100_test", .call = mul_by_100_test, .measure = measure<mul_by_100_test>,
+     .first = -536870800, .last = 536870999, .answers = true},
+    {.name = "three_insn", .symbol = "three_instruction", .call = three_instruction, .measure = measure<three_instruction>,
+     .first = 0, .last = 102499, .answers = true},
 };
 
 struct Stream {
@@ -81,8 +87,7 @@ std::vector<Stream> streams()
     const auto random = [&](std::int64_t first, std::int64_t last, int step) {
         std::uniform_int_distribution<std::int64_t> pick(first / step, last / step);
         Years years(n);
-        std::generate(years.begin(), years.end(),
-                      [&] { return static_cast<int>(pick(rng) * step); });
+        std::ranges::generate(years, [&] { return static_cast<int>(pick(rng) * step); });
         return years;
     };
     // Runs of 30000 consecutive years from 2000, within every range.
@@ -91,18 +96,17 @@ std::vector<Stream> streams()
         consecutive[i] = 2000 + static_cast<int>(i % 30000);
     }
     return {
-        {"consecutive", consecutive},
-        {"random32", random(INT_MIN, INT_MAX, 1)},
-        {"random1900_2100", random(1900, 2100, 1)},
-        {"multiples4", random(0, 32767, 4)},
-        {"multiples100", random(0, 32767, 100)},
+        {.name = "consecutive", .years = consecutive},
+        {.name = "random32", .years = random(INT_MIN, INT_MAX, 1)},
+        {.name = "random1900_2100", .years = random(1900, 2100, 1)},
+        {.name = "multiples4", .years = random(0, 32767, 4)},
+        {.name = "multiples100", .years = random(0, 32767, 100)},
     };
 }
 
 bool covers(const Contestant &c, const Years &years)
 {
-    return std::all_of(years.begin(), years.end(),
-                       [&](int y) { return y >= c.first && y <= c.last; });
+    return std::ranges::all_of(years, [&](int y) { return y >= c.first && y <= c.last; });
 }
 
 // Whole ranges up to a million years; beyond that, both ends, around zero
@@ -137,20 +141,20 @@ bool agrees_with_oracle(const Contestant &c)
 
 int cycle(const char *name)
 {
-    for (const Contestant &c : contestants) {
-        if (std::strcmp(c.name, name) == 0) {
-            unsigned sum = 0;
-            for (int round = 0; round < 1000; ++round) {
-                for (int y = 2000; y < 2400; ++y) {
-                    sum += static_cast<unsigned>(c.call(y));
-                }
-            }
-            std::printf("%u\n", sum);
-            return 0;
+    const auto *c = std::ranges::find_if(
+        contestants, [&](const Contestant &k) { return std::strcmp(k.name, name) == 0; });
+    if (c == std::end(contestants)) {
+        (void)std::fprintf(stderr, "dysize_bench: no contestant %s\n", name);
+        return 2;
+    }
+    unsigned sum = 0;
+    for (int round = 0; round < 1000; ++round) {
+        for (int y = 2000; y < 2400; ++y) {
+            sum += static_cast<unsigned>(c->call(y));
         }
     }
-    (void)std::fprintf(stderr, "dysize_bench: no contestant %s\n", name);
-    return 2;
+    std::printf("%u\n", sum);
+    return 0;
 }
 
 }  // namespace
@@ -167,14 +171,15 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    if (!std::all_of(std::begin(contestants), std::end(contestants),
-                     agrees_with_oracle)) {
+    if (!std::ranges::all_of(contestants, agrees_with_oracle)) {
         return 1;
     }
     static const std::vector<Stream> all = streams();
     for (const Stream &s : all) {
         for (const Contestant &c : contestants) {
             if (covers(c, s.years)) {
+                // Google Benchmark before 1.8 takes the name as a C string only.
+                // NOLINTNEXTLINE(readability-redundant-string-cstr)
                 benchmark::RegisterBenchmark((std::string(c.name) + "/" + s.name).c_str(),
                                              c.measure, &s.years);
             }

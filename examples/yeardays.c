@@ -95,18 +95,18 @@ static int read_years(void)
 {
     char *line = NULL;
     size_t size = 0;
-    ssize_t length;
     unsigned long number = 0;
     int ok = 1;
 
     for (;;) {
+        char where[40];
+        int year;
+        ssize_t length;
         errno = 0;
         length = getline(&line, &size, stdin);
         if (length == -1) {
             break;
         }
-        char where[40];
-        int year;
         ++number;
         if (length > 0 && line[length - 1] == '\n') {
             line[--length] = '\0';

@@ -84,7 +84,7 @@ TEST(Dysize, ManyThreadsAtOnceGetTheRightAnswers)
     std::vector<std::thread> pool;
     for (int t = 0; t < threads; ++t) {
         // Each thread takes its own stretch, spread over the whole range.
-        const std::int64_t first = INT_MIN + t * (std::int64_t{UINT32_MAX} / threads);
+        const std::int64_t first = INT_MIN + (t * (std::int64_t{UINT32_MAX} / threads));
         pool.emplace_back([first, &go, &wrong] {
             while (!go.load()) {
                 std::this_thread::yield();

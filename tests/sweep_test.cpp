@@ -67,7 +67,7 @@ std::vector<Span> full_sweep()
     constexpr std::int64_t size = (std::int64_t{1} << 32) / pieces;
     std::vector<Span> spans;
     for (std::int64_t i = 0; i < pieces; ++i) {
-        const std::int64_t first = std::int64_t{INT_MIN} + i * size;
+        const std::int64_t first = std::int64_t{INT_MIN} + (i * size);
         spans.push_back({first, first + size - 1});
     }
     return spans;
@@ -106,6 +106,7 @@ TEST(Sweep, EveryYearAgreesWithTheOracle)
     std::mutex merge;
     Result total;
     std::vector<std::thread> pool;
+    pool.reserve(threads);
     for (unsigned t = 0; t < threads; ++t) {
         pool.emplace_back([&] {
             Result mine;

@@ -64,7 +64,7 @@ enter() {
 
 # in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize.
 in_root() {
-  chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+  chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 DYSIZE_IN_DISTRO_ROOT=1 \
     DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" CTEST_PARALLEL_LEVEL="$(nproc)" \
     bash -euo pipefail -c "cd /build/dysize; $2"
 }
@@ -100,8 +100,8 @@ packages() {  # packages RELEASE: the packages and the workflows
   start=$SECONDS
   if autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
        "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
-       -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1; then
-    echo "ok    $r: autopkgtest, unshare testbed: $(grep -E '^installed +PASS' "$work/$r.autopkgtest.log" \
+       --setup-commands='apt-get update -qq' -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1; then
+    echo "ok    $r: autopkgtest, unshare testbed: $(grep -m1 -E '^installed +PASS' "$work/$r.autopkgtest.log" \
       | tr -s ' ') ($((SECONDS - start)) s)"
   else
     tail -n 60 "$work/$r.autopkgtest.log"; echo "FAIL  $r: autopkgtest"; return 1
@@ -116,8 +116,8 @@ packages() {  # packages RELEASE: the packages and the workflows
 
 oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
   local r=$1
-  step "$r" "apt-get install cmake g++ libgtest-dev" "$apt_install cmake make g++ git pkgconf \
-    libgtest-dev file python3 >/dev/null; cmake --version | head -1; g++ --version | head -1"
+  step "$r" "apt-get install cmake g++ libgtest-dev libgmock-dev" "$apt_install cmake make g++ git pkgconf \
+    libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | head -1; g++ --version | head -1"
   step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
     >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^header\\.cxx20\\.'"
   step "$r" "cmake --install, to /usr/local" "cmake --install /build/b >/dev/null && ldconfig"

@@ -72,7 +72,8 @@ else
 fi
 
 # Uninstalled by the manifest: nothing is left.
-while read -r f; do rm -f "$work/dest$f"; done <"$work/build/install_manifest.txt"
+# (The manifest has no newline at its end.)
+while read -r f || [ -n "$f" ]; do rm -f "$work/dest$f"; done <"$work/build/install_manifest.txt"
 find "$work/dest" -depth -type d -empty -delete
 if [ ! -e "$work/dest" ]; then
   echo "ok    $name: uninstalled by its manifest, nothing is left"
