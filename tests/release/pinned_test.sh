@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The README's FetchContent example pins a release that is what it says: the
+# tarball that scripts/dist makes of the pinned commit has the pinned
+# SHA-256 and the pinned file name.
+#   pinned_test.sh SOURCE_DIR
+set -euo pipefail
+src=$(cd "$1" && pwd)
+git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+  || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
+readme=$src/README.md
+commit=$(sed -n 's/^ *GIT_TAG *\([0-9a-f]\{40\}\).*/\1/p' "$readme")
+hash=$(sed -n 's/^ *URL_HASH *SHA256=\([0-9a-f]\{64\}\).*/\1/p' "$readme")
+file=$(sed -n 's/^ *URL .*\/\(dysize-[0-9.]*\.tar\.gz\).*/\1/p' "$readme")
+[ -n "$commit" ] && [ -n "$hash" ] && [ -n "$file" ] \
+  || { echo "FAIL  README.md pins no commit, hash and tarball ('$commit' '$hash' '$file')"; exit 1; }
+work=$(mktemp -d /tmp/dysize-pinned.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+if [ "$(git -C "$src" rev-parse --is-shallow-repository)" = true ]; then
+  echo "skipped: this clone is shallow, and the pinned commit may lie beyond it"; exit 77
+fi
+git clone -q "$src" "$work/clone"
+git -C "$work/clone" cat-file -e "$commit^{commit}" 2>/dev/null \
+  || { echo "FAIL  the pinned commit $commit is not in the history"; exit 1; }
+(cd "$work/clone" && scripts/dist "$commit" >/dev/null 2>&1)
+made=$(cd "$work/clone/build/dist" && echo dysize-*.tar.gz)
+got=$(cut -d' ' -f1 "$work/clone/build/dist/$made.sha256")
+if [ "$made" = "$file" ] && [ "$got" = "$hash" ]; then
+  echo "ok    README.md pins $file of ${commit:0:12}: SHA256=$hash"
+else
+  echo "FAIL  README.md pins $file SHA256=$hash; scripts/dist ${commit:0:12} makes $made SHA256=$got"; exit 1
+fi
