@@ -38,7 +38,7 @@ done
 check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \
   test "$("$nm" -D --defined-only "$so" | awk '$2 != "A" {print $3}')" = "dysize@@DYSIZE_1.0"
 check "libdysize.so defines the one version node DYSIZE_1.0" \
-  test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {print $3}')" = "DYSIZE_1.0"
+  test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {sub(/@.*/, "", $3); print $3}')" = "DYSIZE_1.0"
 check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
 check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
 check "SONAME is libdysize.so.1" bash -c "readelf -d '$so' | grep -q 'Library soname: \[libdysize.so.1\]'"
