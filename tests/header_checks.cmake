@@ -117,7 +117,7 @@ function(header_check lang std gnu order)
         set(compile ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
           -${found}${PROJECT_SOURCE_DIR}/include ${file})
         if(lang STREQUAL "cxx" AND own_order STREQUAL "before")
-          add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/refused.sh "exception spec" ${compile})
+          add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/refused.sh "exception specifi" ${compile})
         else()
           add_test(NAME ${name} COMMAND ${compile})
         endif()

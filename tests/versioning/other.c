@@ -1,6 +1,5 @@
-/* Another library in the same process that defines a dysize of its own,
-   under a version node of its own, with answers that are not this
-   library's. */
+/* The test's stand-in: a library in the same process with a dysize under a
+   version node of its own, OTHER_1, that answers -1 for every year. */
 int dysize(int year);
 
 int dysize(int year)

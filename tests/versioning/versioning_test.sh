@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The exported symbol's version, as programs and libraries see it:
-# - a library linked with -ldysize, loaded beside another library that
-#   defines dysize under a version of its own and comes first in the
-#   lookup order, gets this library's answers;
+# - a library linked with -ldysize, loaded beside the test's stand-in
+#   library, which defines dysize under a version node of its own and comes
+#   first in the lookup order, gets this library's answers;
 # - a program linked against a libdysize.so.1 without a version node runs
 #   unchanged against this one.
 #   versioning_test.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
