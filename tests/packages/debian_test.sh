@@ -24,7 +24,9 @@ if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   exit 77
 fi
 
-ours() { dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' 'libdysize*' 2>/dev/null \
+# The libdysize packages on the machine, in any state but not-installed
+# (dpkg-query fails when it knows none).
+ours() { { dpkg-query -W -f='${Package}:${Architecture} ${Status}\n' 'libdysize*' 2>/dev/null || true; } \
   | awk '$NF != "not-installed" {print $1}'; }
 before=$(ours)
 if [ -n "$before" ] && [ "${DYSIZE_REPLACE_PACKAGES:-}" != 1 ]; then
