@@ -47,18 +47,20 @@ trap cleanup EXIT
 tarball() {
   local t=$cache/$1.tar
   if [ ! -s "$t" ] || [ -n "$(find "$t" -mtime +6)" ]; then
-    mmdebstrap --quiet "$1" "$t.part" && mv "$t.part" "$t"
+    # (mmdebstrap takes the format from the name's ending.)
+    mmdebstrap --quiet "$1" "$cache/$1.part.tar" && mv "$cache/$1.part.tar" "$t"
   fi
   echo "$t"
 }
 
 # enter RELEASE: unpacks a root of it with the project in /build/dysize.
 enter() {
-  local root=$work/$1
+  local root=$work/$1 t m
   mkdir -p "$root"
-  tar -C "$root" -xf "$(tarball "$1")"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  for m in proc sys dev dev/pts; do mount --bind "/$m" "$root/$m"; done
+  t=$(tarball "$1") || return 1
+  tar -C "$root" -xf "$t" || return 1
+  cp /etc/resolv.conf "$root/etc/resolv.conf" || return 1
+  for m in proc sys dev dev/pts; do mount --bind "/$m" "$root/$m" || return 1; done
   "$src/tests/copy_source.sh" "$src" "$root/build/dysize"
 }
 
