@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's FetchContent example pins a release that is what it says: the
 # tarball that scripts/dist makes of the pinned commit has the pinned
-# SHA-256 and the pinned file name.
+# SHA-256 and the pinned file name, and a project that takes it in by URL
+# and hash, as the README shows, builds and prints the right days.
 #   pinned_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)
@@ -28,4 +29,12 @@ if [ "$made" = "$file" ] && [ "$got" = "$hash" ]; then
   echo "ok    README.md pins $file of ${commit:0:12}: SHA256=$hash"
 else
   echo "FAIL  README.md pins $file SHA256=$hash; scripts/dist ${commit:0:12} makes $made SHA256=$got"; exit 1
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+if cmake -S "$here/fetch" -B "$work/fetch" -DDYSIZE_TARBALL="$work/clone/build/dist/$made" \
+     -DDYSIZE_SHA256="$hash" >"$work/fetch.log" 2>&1 && cmake --build "$work/fetch" >>"$work/fetch.log" 2>&1 \
+   && [ "$("$work/fetch/days")" = "$(printf '1900 365\n2000 366\n2024 366\n-400 366')" ]; then
+  echo "ok    FetchContent with URL and URL_HASH, as the README shows: the program prints the days"
+else
+  tail -n 30 "$work/fetch.log"; echo "FAIL  FetchContent of $made by URL and URL_HASH"; exit 1
 fi
