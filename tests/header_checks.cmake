@@ -87,8 +87,15 @@ function(header_check lang std gnu order)
   else()
     list(APPEND flags -std=c++${std})
   endif()
+  # The header marks itself a system header, which hides its own warnings;
+  # alone, it is compiled with them shown (beside the standard headers, their
+  # warnings would show too).
+  set(own_warnings "")
+  if(order STREQUAL "alone")
+    set(own_warnings -Wsystem-headers)
+  endif()
   add_test(NAME header.${name}
-    COMMAND ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
+    COMMAND ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror ${own_warnings} -fsyntax-only
       -I${PROJECT_SOURCE_DIR}/include ${file})
 
   if(gnu STREQUAL "plain" AND order STREQUAL "alone")
