@@ -18,7 +18,12 @@ if [ -z "$tarball" ]; then
 fi
 name=$(basename "$tarball" .tar.gz)
 work=$(mktemp -d /tmp/dysize-distcheck.XXXXXX)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+mounted=""
+cleanup() {
+  [ -z "$mounted" ] || umount "$work/ro" || true
+  chmod -R u+w "$work"; rm -rf "$work"
+}
+trap cleanup EXIT
 mkdir "$work/ro"
 tar -C "$work/ro" -xzf "$tarball"
 chmod -R a-w "$work/ro"
@@ -34,11 +39,19 @@ cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2
 tail -n 3 "$work/ctest.log" | head -n 1
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 SCRIPT
-if [ "$(id -u)" -eq 0 ]; then
-  run=(unshare --mount --propagation private bash -c \
-       "mount --bind -o ro '$work/ro' '$work/ro' && touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$work/build.sh'")
+# A write into the source must fail, or the check is void (status 3).
+readonly_build="touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$work/build.sh'"
+if [ "$(id -u)" -ne 0 ]; then
+  run=(bash -c "$readonly_build")
+elif unshare --mount --propagation private true 2>/dev/null; then
+  run=(unshare --mount --propagation private bash -c "mount --bind -o ro '$work/ro' '$work/ro' && $readonly_build")
 else
-  run=(bash "$work/build.sh")
+  # In a chroot, where / is no mount point, a mount namespace cannot be
+  # made private: the read-only mount is made here, and undone on every
+  # way out.
+  mount --bind -o ro "$work/ro" "$work/ro"
+  mounted=yes
+  run=(bash -c "$readonly_build")
 fi
 if "${run[@]}"; then
   echo "ok    $name: built and tested out of tree from a read-only source"
