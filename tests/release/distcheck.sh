@@ -36,7 +36,7 @@ cmake -S "$work/ro/$name" -B "$work/build" -DDYSIZE_WERROR=ON -DCMAKE_INSTALL_PR
 cmake --build "$work/build" -j "$(nproc)" >/dev/null
 cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2>&1 \
   || { tail -n 40 "$work/ctest.log"; exit 1; }
-tail -n 3 "$work/ctest.log" | head -n 1
+grep "tests passed" "$work/ctest.log"
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 SCRIPT
 # A write into the source must fail, or the check is void (status 3).
