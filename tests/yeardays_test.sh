@@ -87,7 +87,7 @@ quoted "an escape sequence" "line 1: '\\x1b[31mred' is not a year"
 quoted "a tab, a backslash and a byte above 127" "line 2: '\\t\\\\\\x80' is not a year"
 "${prog[@]}" "it's"$'\a' 2>"$err" || true
 quoted "an argument" "'it\\'s\\x07' is not a year"
-long=$(printf '%5000s' | tr ' ' x)
+long=$(printf '%5000s' '' | tr ' ' x)
 printf '%s\n' "$long" | "${prog[@]}" 2>"$err" >/dev/null || true
 quoted "a long line, cut" "line 1: '${long:0:64}'... (cut: 5000 bytes in all) is not a year"
 

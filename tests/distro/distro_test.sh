@@ -98,7 +98,6 @@ packages() {  # packages RELEASE: the packages and the workflows
       [ -z \"\$out\" ] || { echo \"\$out\"; exit 1; }; lintian --version"
   done
   # autopkgtest, from this machine, in a clean testbed of the release.
-  local log=$work/$r.log
   start=$SECONDS
   if autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
        "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
