@@ -7,8 +7,30 @@ set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
 install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS dysize dysize_static dysize_p EXPORT dysizeTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+
+# The development link name, libdysize.so, is a linker script rather than a
+# symbolic link: it brings in the object of cmake/dysize_needed.c, and then
+# libdysize.so.1, so that -ldysize (or the script's full path) records
+# libdysize.so.1 as needed and binds dysize to it under link-time
+# optimization too. The linkers look for the script's relative names beside
+# the script, so the installed tree may move. The CMake package puts the
+# object on its users' link lines itself.
+set(dysize_link_script ${PROJECT_BINARY_DIR}/link-script/libdysize.so)
+file(GENERATE OUTPUT ${dysize_link_script}
+  CONTENT "/* GNU ld script: the object that references dysize, then the library */
+INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
+")
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(dysize_needed_object ${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+else()
+  set(dysize_needed_object $<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+endif()
+target_link_options(dysize INTERFACE $<INSTALL_INTERFACE:${dysize_needed_object}>)
+install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
+  RENAME needed.o)
 install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/dysizeConfig.cmake.in

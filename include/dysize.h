@@ -13,7 +13,8 @@
  * function built for call-graph profiling with gprof). The library exports
  * the plain C symbol dysize, in the version node DYSIZE_1.0 of its own, so
  * that a program or library linked with -ldysize binds to this library's
- * function.
+ * function, with or without link-time optimization; a definition in the
+ * program itself, or preloaded, comes first, as ELF has it.
  */
 #ifndef DYSIZE_H
 #define DYSIZE_H

@@ -2,10 +2,12 @@
 # End to end with the system profiler: a program built with -pg against the
 # profiled archive calls dysize N times from count_days; gprof must report
 # exactly N calls of dysize, all from count_days.
-#   gprof_test.sh PROGRAM [GPROF]    GPROF: the target's gprof (default gprof);
-#                                    the program runs through $DYSIZE_EMULATOR
+#   gprof_test.sh PROGRAM [GPROF [CALLER]]
+# GPROF: the target's gprof (default gprof); CALLER: an extended regular
+# expression for the caller's name (default count_days). The program runs
+# through $DYSIZE_EMULATOR.
 set -euo pipefail
-prog=$1 gprof=${2:-gprof}
+prog=$1 gprof=${2:-gprof} caller=${3:-count_days}
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 emulator=(${DYSIZE_EMULATOR:-})
 calls=4000  # ten 400-year cycles from 1601: 1460970 days
@@ -32,7 +34,7 @@ echo "flat profile: $flat"
 # Call graph: the line above dysize's own entry names its caller, "N/N count_days".
 parent=$(awk '/^\[[0-9]+\]/ && $NF ~ /^\[/ && $(NF-1) == "dysize" {print prev; exit} {prev=$0}' report.txt)
 echo "call graph:   $parent"
-grep -Eq "[[:space:]]$calls/$calls[[:space:]]+count_days " <<<"$parent" \
-  || { echo "FAIL: want count_days as the caller of all $calls calls"; fail=1; }
+grep -Eq "[[:space:]]$calls/$calls[[:space:]]+($caller) " <<<"$parent" \
+  || { echo "FAIL: want $caller as the caller of all $calls calls"; fail=1; }
 
 [ $fail -eq 0 ] || { cat report.txt; exit 1; }

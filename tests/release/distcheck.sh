@@ -65,6 +65,7 @@ expected="/usr/local/include/dysize.h
 /usr/local/lib/cmake/dysize/dysizeConfigVersion.cmake
 /usr/local/lib/cmake/dysize/dysizeTargets-relwithdebinfo.cmake
 /usr/local/lib/cmake/dysize/dysizeTargets.cmake
+/usr/local/lib/dysize/needed.o
 /usr/local/lib/libdysize.a
 /usr/local/lib/libdysize.so
 /usr/local/lib/libdysize.so.1

@@ -3,6 +3,9 @@
 # - a library linked with -ldysize, loaded beside the test's stand-in
 #   library, which defines dysize under a version node of its own and comes
 #   first in the lookup order, gets this library's answers;
+# - what the version node does not change: a definition in the program
+#   itself, preloaded, or in an unversioned library that comes first, takes
+#   the call, as ELF has it;
 # - a program linked against a libdysize.so.1 without a version node runs
 #   unchanged against this one.
 #   versioning_test.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
@@ -28,6 +31,32 @@ if [ "$out" = "366 365" ]; then
 else
   echo "FAIL  beside libother, libbar (linked with -ldysize) answered: $out; want 366 365"; fail=1
 fi
+
+# ELF's own order, by design: a definition in the program itself, in a
+# library of LD_PRELOAD, or in a library without version nodes that comes
+# before libdysize in the lookup order, takes the call (the loader accepts
+# an unversioned definition for any version). All three answer -1 here.
+"$cc" "${t[@]}" -fPIC -shared -o "$work/libstandin.so" "$here/../linking/standin.c"
+"$cc" "${t[@]}" -o "$work/own" "$here/main.c" "$here/../linking/standin.c" -L"$work" -lbar \
+  -Wl,-rpath-link,"$libdir"
+"$cc" "${t[@]}" -o "$work/first" "$here/main.c" -L"$work" -Wl,--no-as-needed -lstandin -lbar \
+  -Wl,-rpath-link,"$libdir"
+for how in "a definition in the program itself" "a library of LD_PRELOAD" \
+           "an unversioned library before libdysize"; do
+  case $how in
+    *itself) out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/own" 2>&1) || out="$out (exit status $?)" ;;
+    # (An emulator may be a program of this machine's that the loader tries
+    # to preload the library into too, and says so: only the output counts.)
+    *PRELOAD) out=$(LD_PRELOAD=$work/libstandin.so LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" \
+                      "$work/main" 2>"$work/preload.log") || out="$out (exit status $?) $(cat "$work/preload.log")" ;;
+    *) out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/first" 2>&1) || out="$out (exit status $?)" ;;
+  esac
+  if [ "$out" = "-1 -1" ]; then
+    echo "ok    by design, $how takes libbar's call: -1 -1"
+  else
+    echo "FAIL  $how does not take libbar's call: it answered $out"; fail=1
+  fi
+done
 
 # A libdysize.so.1 without a version node, and a program built against it.
 mkdir "$work/unversioned"

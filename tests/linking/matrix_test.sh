@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The link matrix (see CMakeLists.txt here): with gcc and with clang, a
+# program and a shared library that call dysize are linked without and with
+# link-time optimization, by GNU ld with and without --as-needed, gold and
+# lld, and by -ldysize, pkg-config, find_package and add_subdirectory, with
+# a stand-in definition of dysize after the library on every link line.
+# Every cell must print this library's answers and record libdysize.so.1 as
+# needed. A cell whose tool is missing is skipped and names it; the test
+# then reports itself skipped, unless a cell failed.
+#   matrix_test.sh BUILD_DIR SOURCE_DIR GCC G++ CLANG CLANG++ [TOOLCHAIN_FILE]
+# The compilers are those of the build's target (the toolchain file tells
+# clang the target).
+set -euo pipefail
+build=$1 src=$2 toolchain=${7:-}
+declare -A c_compiler=([gcc]=$3 [clang]=$5) cxx_compiler=([gcc]=$4 [clang]=$6)
+export LC_ALL=C
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+libdir=$(dirname "$(find "$prefix" -name libdysize.so.1)")
+want_app=$'1900 365\n2000 366\n2024 366\n-400 366' want_main="366 365"
+fail=0 skipped=0
+printf '%-8s %-16s %-8s %-16s  %s\n' compiler way opt linker result
+
+for compiler in gcc clang; do
+  cc=${c_compiler[$compiler]} cxx=${cxx_compiler[$compiler]}
+  args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+  [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+  if ! command -v "$cc" >/dev/null || ! command -v "$cxx" >/dev/null; then
+    echo "skip     $compiler: $cc or $cxx is not installed"; skipped=1; continue
+  fi
+  for how in installed embedded; do
+    dir=$work/$compiler-$how
+    # Programs linked by -ldysize find the installed library by the path;
+    # the others, and every program of the embedded build, by their RUNPATH.
+    if [ $how = installed ]; then
+      way=(-DCMAKE_PREFIX_PATH="$prefix") path=$libdir
+    else
+      way=(-DDYSIZE_SOURCE_DIR="$src") path=""
+    fi
+    if ! timeout 300 cmake -S "$here" -B "$dir" "${args[@]}" "${way[@]}" >"$dir.log" 2>&1 \
+       || ! timeout 600 cmake --build "$dir" -j "$(nproc)" >>"$dir.log" 2>&1; then
+      cat "$dir.log"; echo "FAIL     $compiler $how: the matrix project does not build"; fail=1; continue
+    fi
+    while read -r way opt linker app main bar; do
+      cell=$(printf '%-8s %-16s %-8s %-16s' "$compiler" "$way" "$opt" "$linker")
+      if [ "$app" = - ]; then
+        echo "$cell  $main $bar"; [[ $main == skipped:* ]] && skipped=1; continue
+      fi
+      wrong=""
+      out=$(LD_LIBRARY_PATH=$path "$app" 2>&1) || out="$out (exit status $?)"
+      [ "$out" = "$want_app" ] || wrong+=" program printed $(printf %q "$out");"
+      out=$(LD_LIBRARY_PATH=$path "$main" 2>&1) || out="$out (exit status $?)"
+      [ "$out" = "$want_main" ] || wrong+=" through the library it printed $(printf %q "$out");"
+      for f in "$app" "$bar"; do
+        readelf -d "$f" | grep -q 'NEEDED.*\[libdysize\.so\.1\]' || wrong+=" $(basename "$f") does not need libdysize.so.1;"
+      done
+      if [ -z "$wrong" ]; then echo "$cell  ok"; else echo "$cell  FAIL:$wrong"; fail=1; fi
+    done <"$dir/cells.txt"
+  done
+done
+[ $fail -eq 0 ] || exit 1
+[ $skipped -eq 0 ] || exit 77
