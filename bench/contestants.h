@@ -8,6 +8,9 @@ extern "C" {
 // dysize as linked from libdysize.a (renamed in a copy of the archive, so
 // that it can sit beside the one from libdysize.so in one program).
 int dysize_from_archive(int year);
+// dysize from the archive's source built for link-time optimization, as an
+// embedding project with LTO builds it: the loop that calls it may inline it.
+int dysize_lto(int year);
 
 // The cost of the call alone: returns its argument. floor_shared is the
 // same in a shared library of its own, called through the PLT like the

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -41,9 +42,20 @@ void measure(benchmark::State &state, const Years *years)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(years->size()));
 }
 
+// What a user might write at the call instead, seen by the compiler there.
+int textbook_inline(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 366 : 365;
+}
+
+int chrono_inline(int year)
+{
+    return std::chrono::year{year}.is_leap() ? 366 : 365;
+}
+
 struct Contestant {
     const char *name;
-    const char *symbol;
+    const char *symbol;  // "-" where the call is inlined: no function to count
     int (*call)(int);
     void (*measure)(benchmark::State &, const Years *);
     std::int64_t first;  // the years it is valid for
@@ -68,6 +80,12 @@ const Contestant contestants[] = {
      .first = -536870800, .last = 536870999, .answers = true},
     {.name = "three_insn", .symbol = "three_instruction", .call = three_instruction, .measure = measure<three_instruction>,
      .first = 0, .last = 102499, .answers = true},
+    {.name = "dysize.a+lto", .symbol = "-", .call = dysize_lto, .measure = measure<dysize_lto>,
+     .first = INT_MIN, .last = INT_MAX, .answers = true},
+    {.name = "textbook.inline", .symbol = "-", .call = textbook_inline, .measure = measure<textbook_inline>,
+     .first = INT_MIN, .last = INT_MAX, .answers = true},
+    {.name = "chrono.inline", .symbol = "-", .call = chrono_inline, .measure = measure<chrono_inline>,
+     .first = -32767, .last = 32767, .answers = true},
 };
 
 struct Stream {

@@ -20,7 +20,7 @@ def medians(path):
 
 def results(folder, target):
     """Each contestant of TARGET: (name, valid years, {stream: (ns, ratio)},
-    instructions per call)."""
+    instructions per call, or None where the call is inlined)."""
     ns = medians(f"{folder}/{target}.json")
     with open(f"{folder}/{target}.instructions") as f:
         instr = dict(line.split() for line in f)
@@ -33,7 +33,7 @@ def results(folder, target):
         times = {s: (ns[(name, s)], ns[(name, s)] / ns[(floor, s)])
                  for s in STREAMS if (name, s) in ns}
         out.append((name, "all int" if full else f"{first}..{last}", times,
-                    int(instr[name]) / CYCLE_CALLS))
+                    None if instr[name] == "-" else int(instr[name]) / CYCLE_CALLS))
     return out
 
 
@@ -44,7 +44,8 @@ def table(folder, target):
     print("|" + "|".join("---" for _ in head) + "|")
     for name, valid, times, instr in results(folder, target):
         cells = [f"{times[s][0]:.2f} ({times[s][1]:.2f}x)" if s in times else "-" for s in STREAMS]
-        print("| " + " | ".join([name, valid] + cells + [f"{instr:.2f}"]) + " |")
+        count = "-" if instr is None else f"{instr:.2f}"
+        print("| " + " | ".join([name, valid] + cells + [count]) + " |")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,13 @@
 # runs whatever the build type is called; without optimization it reports
 # itself skipped.
 #   no_division.sh LIBRARY...
+#   no_division.sh --inlined FUNCTION PROGRAM
+# The second form checks a function of a program into which dysize was
+# inlined: it holds no division, and no call of dysize is left in it.
 set -euo pipefail
 objdump=${OBJDUMP:-objdump}
+function=dysize inlined=""
+if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # The division instructions of x86 (div, idiv), ARM (sdiv, udiv) and IBM Z
 # (d, dr, dl, dlr, dlg, dlgr, dsg, dsgr, dsgf, dsgfr), and the run-time
 # library's division routines (__divsi3, __aeabi_idivmod, ...).
@@ -19,17 +24,20 @@ for lib in "$@"; do
     echo "FAIL  $(basename "$lib"): records no compiler options"; fail=1; continue
   fi
   # The last -O option counts; none is -O0.
-  level=$(grep -o -- ' -O[^ ]*' <<<"$recorded" | tail -n 1)
+  level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
   if [ -z "$level" ] || [ "$level" = " -O0" ]; then
     echo "skipped: $(basename "$lib") is built without optimization"; exit 77
   fi
-  body=$("$objdump" -d --no-show-raw-insn "$lib" | awk '/<dysize>:/ {f=1; next} f && /^$/ {f=0} f')
+  body=$("$objdump" -d --no-show-raw-insn "$lib" \
+         | awk -v f="<$function>:" '$2 == f {on=1; next} on && /^$/ {on=0} on')
   if [ -z "$body" ]; then
-    echo "FAIL  $(basename "$lib"): no dysize found"; fail=1
+    echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif grep -Eq "$division" <<<"$body"; then
-    echo "FAIL  $(basename "$lib"): dysize divides:"; grep -E "$division" <<<"$body"; fail=1
+    echo "FAIL  $(basename "$lib"): $function divides:"; grep -E "$division" <<<"$body"; fail=1
+  elif [ -n "$inlined" ] && grep -q '<dysize' <<<"$body"; then
+    echo "FAIL  $(basename "$lib"): $function still calls dysize:"; grep '<dysize' <<<"$body"; fail=1
   else
-    echo "ok    $(basename "$lib"): $(wc -l <<<"$body") instructions, no division"
+    echo "ok    $(basename "$lib"): $function: $(wc -l <<<"$body") instructions, no division${inlined:+, dysize inlined}"
   fi
 done
 exit $fail
