@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages, end to end: built with dpkg-buildpackage for amd64
-# (with the tests), cross-built for i386 (whose tests run natively) and for
-# arm64 (as any cross build that cannot run its tests: they are skipped);
+# (with the tests, and once more with link-time optimization), cross-built
+# for i386 (whose tests run natively) and for arm64 (as any cross build that
+# cannot run its tests: they are skipped);
 # lintian-clean; built
 # again from a copy in another directory, without the tests, into the same
 # bytes; the amd64 and i386 ones installed together with apt beside the
@@ -55,16 +56,22 @@ check() {  # check NAME COMMAND...
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
 
-# package DIR ARCH [nocheck]: builds the binary packages of DIR, with their
-# tests or without them (the nocheck option and build profile).
+# package DIR ARCH [nocheck|lto]: builds the binary packages of DIR, with
+# their tests or without them (the nocheck option and build profile), or
+# with their tests and link-time optimization, as distributions build by
+# default (dpkg-buildflags' optimize=+lto).
 package() {
-  local log=$1.$2.log options=()
-  [ "${3:-}" = nocheck ] && options=(-Pnocheck)
-  if ! (cd "$1" && DEB_BUILD_OPTIONS=${3:-} dpkg-buildpackage -us -uc -b --host-arch="$2" "${options[@]}") \
-       >"$log" 2>&1; then
-    tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2 in $1"; exit 1
+  local log=$1.$2.log how=${3:-} options=() maint=""
+  [ "$how" = nocheck ] && options=(-Pnocheck)
+  [ "$how" = lto ] && maint=optimize=+lto
+  if ! (cd "$1" && DEB_BUILD_OPTIONS=${how/lto/} DEB_BUILD_MAINT_OPTIONS=$maint \
+        dpkg-buildpackage -us -uc -b --host-arch="$2" "${options[@]}") >"$log" 2>&1; then
+    tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2${how:+, $how} in $1"; exit 1
   fi
-  echo "ok    dpkg-buildpackage -b --host-arch=$2${3:+, $3}"
+  if [ "$how" = lto ] && ! grep -q -- '-flto=auto' "$log"; then
+    echo "FAIL  dpkg-buildpackage -b --host-arch=$2, lto: nothing was compiled with -flto"; exit 1
+  fi
+  echo "ok    dpkg-buildpackage -b --host-arch=$2${how:+, $how}"
 }
 
 "$src/tests/copy_source.sh" "$src" "$work/a/dysize"
@@ -77,6 +84,9 @@ for arch in "${cross[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
 done
+# Once more with link-time optimization; these packages are only built.
+"$src/tests/copy_source.sh" "$src" "$work/lto/dysize"
+package "$work/lto/dysize" amd64 lto
 
 echo "== lintian"
 for arch in "${archs[@]}" "${cross[@]}"; do
