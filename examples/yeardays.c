@@ -15,10 +15,16 @@
  * characters and bytes that are not printable are escaped, and a long text
  * is cut, with a mark that says so. The exit status is 1 as well when the
  * input cannot be read (out of memory for a line included; what was printed
- * before stays) or the output cannot be written. -h or --help prints the
- * usage; -- ends the options, and an argument that starts with a minus sign
- * and a digit is a negative year.
+ * before stays) or the output cannot be written: it stops at the first
+ * write that fails, and says why. -h or --help prints the usage; -- ends
+ * the options, and an argument that starts with a minus sign and a digit is
+ * a negative year.
+ *
+ * It is a POSIX.1-2008 program (getline), and says so itself:
+ *   cc -std=c11 yeardays.c -ldysize
  */
+#define _POSIX_C_SOURCE 200809L
+
 #include <dysize.h>
 
 #include <errno.h>
@@ -90,8 +96,27 @@ static void not_a_year(const char *where, const char *text, size_t length)
     (void)fprintf(stderr, " is not a year: expected a whole number from %d to %d\n", INT_MIN, INT_MAX);
 }
 
-/* Answers each line of standard input; returns 0 when every line was a year. */
-static int read_years(void)
+/* Prints YEAR with its day count; returns 0, or the error of a write that
+   failed, now or before (a buffered write fails when the buffer goes out). */
+static int put_year(int year)
+{
+    errno = 0;
+    if (printf("%d %d\n", year, dysize(year)) < 0 || ferror(stdout)) {
+        return errno != 0 ? errno : EIO;
+    }
+    return 0;
+}
+
+static int output_failed(int error)
+{
+    (void)fprintf(stderr, "yeardays: standard output: %s\n", strerror(error));
+    return EXIT_FAILURE;
+}
+
+/* Answers each line of standard input; returns 1 when every line was a
+   year, and 0 otherwise. It stops at the first write that fails, with its
+   error in *WRITE_ERROR. */
+static int read_years(int *write_error)
 {
     char *line = NULL;
     size_t size = 0;
@@ -113,7 +138,10 @@ static int read_years(void)
         }
         /* A line with a NUL byte in it is not a year, whatever precedes it. */
         if ((size_t)length == strlen(line) && parse_year(line, &year)) {
-            printf("%d %d\n", year, dysize(year));
+            *write_error = put_year(year);
+            if (*write_error != 0) {
+                break;
+            }
             continue;
         }
         (void)snprintf(where, sizeof where, "line %lu: ", number);
@@ -123,7 +151,7 @@ static int read_years(void)
     /* getline stops at the end of the input or at an error, and a line that
        does not fit into memory is an error that leaves no mark on the
        stream: anything but the end is a failure. */
-    if (ferror(stdin) || !feof(stdin)) {
+    if (*write_error == 0 && (ferror(stdin) || !feof(stdin))) {
         const int error = errno != 0 ? errno : EIO;
         (void)fprintf(stderr, "yeardays: standard input, after line %lu: %s\n", number, strerror(error));
         ok = 0;
@@ -136,6 +164,7 @@ int main(int argc, char **argv)
 {
     int ok = 1;
     int first = 1;
+    int write_error = 0;
 
     for (; first < argc; ++first) {
         const char *arg = argv[first];
@@ -144,7 +173,11 @@ int main(int argc, char **argv)
             break;
         }
         if (strcmp(arg, "-h") == 0 || strcmp(arg, "--help") == 0) {
-            return fputs(usage, stdout) == EOF || fflush(stdout) != 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+            errno = 0;
+            if (fputs(usage, stdout) == EOF || fflush(stdout) != 0) {
+                return output_failed(errno != 0 ? errno : EIO);
+            }
+            return EXIT_SUCCESS;
         }
         if (arg[0] != '-' || arg[1] == '\0' || (arg[1] >= '0' && arg[1] <= '9')) {
             break; /* a year, or what is meant as one */
@@ -154,20 +187,25 @@ int main(int argc, char **argv)
     }
 
     if (first == argc) {
-        ok = read_years();
+        ok = read_years(&write_error);
     }
-    for (int i = first; i < argc; ++i) {
+    for (int i = first; i < argc && write_error == 0; ++i) {
         int year;
         if (parse_year(argv[i], &year)) {
-            printf("%d %d\n", year, dysize(year));
+            write_error = put_year(year);
         } else {
             not_a_year("", argv[i], strlen(argv[i]));
             ok = 0;
         }
     }
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        (void)fprintf(stderr, "yeardays: standard output: %s\n", strerror(errno));
-        return EXIT_FAILURE;
+    if (write_error == 0) {
+        errno = 0;
+        if (fflush(stdout) != 0 || ferror(stdout)) {
+            write_error = errno != 0 ? errno : EIO;
+        }
+    }
+    if (write_error != 0) {
+        return output_failed(write_error);
     }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

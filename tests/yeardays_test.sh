@@ -109,8 +109,26 @@ if [ -z "${DYSIZE_EMULATOR:-}" ] && [ "${DYSIZE_SANITIZED:-OFF}" != ON ]; then
   fi
 fi
 
-# An output error is an error.
-output=/dev/full check 2024 :: 1 "" "standard output"
-input="2024$nl" output=/dev/full check :: 1 "" "standard output"
+# An output error is an error, and the first failed write ends the run,
+# with endless input too: a full device, a closed descriptor, and a pipe
+# whose reader is gone while SIGPIPE is ignored.
+output=/dev/full check 2024 :: 1 "" "^yeardays: standard output: "
+input="2024$nl" output=/dev/full check :: 1 "" "^yeardays: standard output: "
+endless() {  # endless NAME STDERR_PATTERN COMMAND...: COMMAND must stop, with status 1
+  local status=0
+  timeout 20 "${@:3}" 2>"$err" || status=$?
+  if [ "$status" != 1 ] || ! grep -qE -- "$2" "$err"; then
+    printf 'FAIL: endless input, %s: status %s (want 1), stderr %q (want /%s/)\n' \
+      "$1" "$status" "$(cat "$err")" "$2"; fail=1
+  fi
+}
+endless "to /dev/full" "^yeardays: standard output: " \
+  bash -c 'yes 2024 | "$@" >/dev/full' - "${prog[@]}"
+endless "to a closed standard output" "^yeardays: standard output: " \
+  bash -c 'yes 2024 | "$@" >&-' - "${prog[@]}"
+endless "to a pipe that is closed, SIGPIPE ignored" "^yeardays: standard output: " \
+  bash -c 'trap "" PIPE; yes 2024 | "$@" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "${prog[@]}"
+endless "-h to a closed standard output" "^yeardays: standard output: " \
+  bash -c '"$@" -h >&-' - "${prog[@]}"
 
 exit $fail
