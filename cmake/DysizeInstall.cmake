@@ -1,14 +1,16 @@
 # Installs the header, the three libraries, a relocatable CMake package and
-# pkg-config files, and the manual page.
+# pkg-config files, and the manual page. The rules carry the components
+# that packagers split by: Runtime, the shared library that programs load,
+# and Development, everything that programs are built with.
 include(CMakePackageConfigHelpers)
 
 set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
 
 install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
 install(TARGETS dysize dysize_static dysize_p EXPORT dysizeTargets
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} NAMELINK_SKIP
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 
 # The development link name, libdysize.so, is a linker script rather than a
 # symbolic link: it brings in the object of cmake/dysize_needed.c, and then
@@ -16,8 +18,10 @@ install(TARGETS dysize dysize_static dysize_p EXPORT dysizeTargets
 # libdysize.so.1 as needed and binds dysize to it under link-time
 # optimization too. The linkers look for the script's relative names beside
 # the script, so the installed tree may move. The CMake package puts the
-# object on its users' link lines itself.
-set(dysize_link_script ${PROJECT_BINARY_DIR}/link-script/libdysize.so)
+# object on its users' link lines itself. (One script for each
+# configuration, named as its library is.)
+set(dysize_link_script
+  ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
 file(GENERATE OUTPUT ${dysize_link_script}
   CONTENT "/* GNU ld script: the object that references dysize, then the library */
 INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
@@ -28,40 +32,46 @@ else()
   set(dysize_needed_object $<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
 endif()
 target_link_options(dysize INTERFACE $<INSTALL_INTERFACE:${dysize_needed_object}>)
-install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
-  RENAME needed.o)
-install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir})
+  RENAME needed.o COMPONENT Development)
+install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir}
+  COMPONENT Development)
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/dysizeConfig.cmake.in
   ${PROJECT_BINARY_DIR}/dysizeConfig.cmake INSTALL_DESTINATION ${dysize_cmake_dir})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
   COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
-  ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir})
+  ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir}
+  COMPONENT Development)
 
 # pkg-config files, written at install time, when the prefix is known. In
 # /usr, as a distribution's packages are, they name /usr, so that
 # pkg-config recognises the system's own directories and leaves them out of
 # the flags. Elsewhere they find the prefix from where they are installed
 # (${pcfiledir}), so that the installed tree may move. A directory given as
-# an absolute path, or lying outside the prefix, is named as it is.
+# an absolute path, or lying outside the prefix, is named as it is. They
+# name the libraries of the configuration installed last.
 foreach(pc IN ITEMS dysize dysize_p)
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
   endif()
-  set(pc_prefix @pc_prefix@)   # these four are left for the install step
+  set(pc_prefix @pc_prefix@)   # these are left for the install step
   set(pc_libdir @pc_libdir@)
   set(pc_includedir @pc_includedir@)
+  set(pc_library @pc_library@)
   configure_file(${PROJECT_SOURCE_DIR}/cmake/dysize.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc.in @ONLY)
   install(CODE "
     set(pc_name ${pc})
     set(pc_in [[${PROJECT_BINARY_DIR}/${pc}.pc.in]])
     set(pc_libdir_given [[${CMAKE_INSTALL_LIBDIR}]])
     set(pc_includedir_given [[${CMAKE_INSTALL_INCLUDEDIR}]])
-    include([[${PROJECT_SOURCE_DIR}/cmake/DysizeInstallPc.cmake]])")
+    set(pc_debug_postfix [[${DYSIZE_DEBUG_POSTFIX}]])
+    include([[${PROJECT_SOURCE_DIR}/cmake/DysizeInstallPc.cmake]])"
+    COMPONENT Development)
 endforeach()
 
 # The manual page is installed compressed, as Debian's are. The library's
@@ -78,4 +88,4 @@ if(DYSIZE_GZIP)
 else()
   set(man_page ${man_source})
 endif()
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3)
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT Development)

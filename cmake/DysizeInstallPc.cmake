@@ -1,5 +1,16 @@
 # Writes one pkg-config file at install time (included by the install
-# script, with pc_name, pc_in and the install directories as given).
+# script, with pc_name, pc_in, the install directories as given, and the
+# suffix of a Debug build's libraries).
+
+# A relative prefix (cmake --install --prefix DIR) is taken from the
+# directory that the install runs in, as CMake's own rules take it: an
+# install script's current source directory.
+get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+if(CMAKE_INSTALL_CONFIG_NAME STREQUAL "Debug")
+  set(pc_library "${pc_name}${pc_debug_postfix}")
+else()
+  set(pc_library "${pc_name}")
+endif()
 function(dysize_pc_dir given out)
   if(IS_ABSOLUTE "${given}")
     set(full "${given}")

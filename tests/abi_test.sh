@@ -8,6 +8,11 @@
 set -u
 baseline=$1 library=$2
 command -v abidiff >/dev/null || { echo "skipped: abidiff is not installed (Debian: abigail-tools)"; exit 77; }
+case $(basename "$library") in
+  libdysize.so.*) ;;
+  *) echo "skipped: $(basename "$library") is a Debug build's library, named apart; the baseline is of libdysize.so.1"
+     exit 77 ;;
+esac
 [ -f "$baseline" ] || { echo "FAIL: no ABI baseline $baseline (scripts/abi-baseline makes one)"; exit 1; }
 if out=$(abidiff --no-show-locs "$baseline" "$library" 2>&1); then
   echo "ok    $(basename "$library") has the ABI of $(basename "$baseline")"

@@ -41,7 +41,10 @@ check "libdysize.so defines the one version node DYSIZE_1.0" \
   test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {sub(/@.*/, "", $3); print $3}')" = "DYSIZE_1.0"
 check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
 check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
-check "SONAME is libdysize.so.1" bash -c "readelf -d '$so' | grep -q 'Library soname: \[libdysize.so.1\]'"
+# The SONAME is the file's name up to the major version: libdysize.so.1, or
+# libdysized.so.1 in a Debug build.
+soname=$(basename "$so" | sed 's/\(\.so\.[0-9]*\).*/\1/')
+check "SONAME is $soname" bash -c "readelf -d '$so' | grep -qF 'Library soname: [$soname]'"
 check "needs nothing but the C library" \
   bash -c "! readelf -d '$so' | grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'"
 

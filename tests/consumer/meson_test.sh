@@ -15,7 +15,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-libdir=$(dirname "$(find "$prefix" -name libdysize.so.1)")
+# (libdysized.so.1 in a Debug build)
+soname=$(cd "$prefix" && find . -name 'libdysize*.so.1' -printf '%f\n')
+libdir=$(dirname "$(find "$prefix" -name "$soname")")
 
 fail=0
 for method in pkg-config cmake; do
@@ -25,8 +27,8 @@ for method in pkg-config cmake; do
     cat "$dir.log"; echo "FAIL  meson, dependency('dysize', method: '$method'): does not build"; fail=1; continue
   fi
   out=$(LD_LIBRARY_PATH=$libdir "$dir/days" 2>&1) || out="$out (exit status $?)"
-  loaded=$(LD_LIBRARY_PATH=$libdir LD_TRACE_LOADED_OBJECTS=1 "$dir/days" | awk '$1 == "libdysize.so.1" {print $3}')
-  if [ "$out" = "$want" ] && [ "$loaded" = "$libdir/libdysize.so.1" ]; then
+  loaded=$(LD_LIBRARY_PATH=$libdir LD_TRACE_LOADED_OBJECTS=1 "$dir/days" | awk -v so="$soname" '$1 == so {print $3}')
+  if [ "$out" = "$want" ] && [ "$loaded" = "$libdir/$soname" ]; then
     echo "ok    meson, dependency('dysize', method: '$method'): $(grep -o 'dependency dysize.*found: .*' "$dir.log")"
   else
     echo "FAIL  meson, dependency('dysize', method: '$method'): printed $(printf %q "$out"), loaded ${loaded:-nothing}"

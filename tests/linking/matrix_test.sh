@@ -19,7 +19,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
-libdir=$(dirname "$(find "$prefix" -name libdysize.so.1)")
+# The SONAME that the programs must need, in DIR (libdysized.so.1 in a
+# Debug build).
+soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | head -n 1; }
+libdir=$(dirname "$(find "$prefix" -name "$(soname_in "$prefix")")")
 want_app=$'1900 365\n2000 366\n2024 366\n-400 366' want_main="366 365"
 fail=0 skipped=0
 printf '%-8s %-16s %-8s %-16s  %s\n' compiler way opt linker result
@@ -44,6 +47,7 @@ for compiler in gcc clang; do
        || ! timeout 600 cmake --build "$dir" -j "$(nproc)" >>"$dir.log" 2>&1; then
       cat "$dir.log"; echo "FAIL     $compiler $how: the matrix project does not build"; fail=1; continue
     fi
+    soname=$(soname_in "$([ $how = installed ] && echo "$prefix" || echo "$dir")")
     while read -r way opt linker app main bar; do
       cell=$(printf '%-8s %-16s %-8s %-16s' "$compiler" "$way" "$opt" "$linker")
       if [ "$app" = - ]; then
@@ -55,7 +59,8 @@ for compiler in gcc clang; do
       out=$(LD_LIBRARY_PATH=$path "$main" 2>&1) || out="$out (exit status $?)"
       [ "$out" = "$want_main" ] || wrong+=" through the library it printed $(printf %q "$out");"
       for f in "$app" "$bar"; do
-        readelf -d "$f" | grep -q 'NEEDED.*\[libdysize\.so\.1\]' || wrong+=" $(basename "$f") does not need libdysize.so.1;"
+        readelf -d "$f" | grep -qF "(NEEDED)             Shared library: [$soname]" \
+          || wrong+=" $(basename "$f") does not need $soname;"
       done
       if [ -z "$wrong" ]; then echo "$cell  ok"; else echo "$cell  FAIL:$wrong"; fail=1; fi
     done <"$dir/cells.txt"

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# dysize as a part of another project's build, taken in once with
-# FetchContent from a local git repository and once with add_subdirectory:
-# the parent's variables and cache are as they were (the parent project
-# checks that itself), it has no build type, dysize compiles without
-# -Werror, adds no program, test or install rule of its own, and programs
-# linked to dysize::dysize and dysize::dysize_static print the right days.
+# dysize as a part of another project's build, taken in with FetchContent
+# from a local git repository and with add_subdirectory: the parent's
+# variables and cache are as they were (the parent project checks that
+# itself), it has no build type, dysize compiles without -Werror and adds
+# no program or test of its own, and programs linked to dysize::dysize and
+# dysize::dysize_static print the right days, in the build tree and once
+# the parent has installed them. dysize::dysize is the kind of library that
+# the parent builds (BUILD_SHARED_LIBS, unset, ON and OFF); when it is
+# shared, dysize installs that library and nothing else. The parent may
+# build C++98, and, with clang, give sanitizers as directory options.
 #   subproject_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
+export LC_ALL=C
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
@@ -33,15 +38,23 @@ check() {  # check NAME COMMAND...
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
-for how in FetchContent add_subdirectory; do
-  build=$work/parent-$how
-  if [ $how = FetchContent ]; then
-    way=(-DDYSIZE_REPOSITORY="$work/dysize")
-  else
-    way=(-DDYSIZE_SOURCE_DIR="$work/dysize")
-  fi
-  if ! cmake -S "$here" -B "$build" "${args[@]}" "${way[@]}" >"$build.log" 2>&1; then
-    cat "$build.log"; echo "FAIL  $how: the parent does not configure"; fail=1; continue
+# Each case: NAME, then the parent's own arguments.
+cases=("FetchContent|-DDYSIZE_REPOSITORY=$work/dysize"
+       "add_subdirectory, BUILD_SHARED_LIBS=ON|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON"
+       "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98")
+if "$cc" --version 2>/dev/null | grep -q clang; then
+  cases+=("add_subdirectory, shared, ASan and UBSan as directory options|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON -DPARENT_SANITIZERS=ON")
+fi
+
+n=0
+for c in "${cases[@]}"; do
+  how=${c%%|*} n=$((n + 1))
+  read -ra way <<<"${c#*|}"
+  build=$work/parent-$n prefix=$work/prefix-$n
+  shared=""; [[ $how == *"BUILD_SHARED_LIBS=ON"* || $how == *shared* ]] && shared=yes
+  echo "== $how"
+  if ! timeout 300 cmake -S "$here" -B "$build" "${args[@]}" "${way[@]}" >"$build.log" 2>&1; then
+    tail -n 40 "$build.log"; echo "FAIL  $how: the parent does not configure"; fail=1; continue
   fi
   check "$how: the parent's cache has no build type" \
     grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$build/CMakeCache.txt"
@@ -49,17 +62,29 @@ for how in FetchContent add_subdirectory; do
   check "$how: dysize.cpp is compiled, without -Werror" bash -c \
     "grep '\"command\".*calendar/dysize.cpp' '$build/compile_commands.json' | grep -q . \
      && ! grep '\"command\".*calendar/dysize.cpp' '$build/compile_commands.json' | grep -Eq -- '-Werror( |\$)'"
-  cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1 || { cat "$build.log"; fail=1; continue; }
+  if ! timeout 600 cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1; then
+    tail -n 40 "$build.log"; echo "FAIL  $how: the parent does not build"; fail=1; continue
+  fi
   # (FetchContent puts dysize's source under _deps/dysize-src.)
   programs=$(find "$build" -path "$build/_deps/dysize-src" -prune -o -type f -executable -print \
     | grep -v -e '/days_dysize$' -e '/days_dysize_static$' -e '/CMakeFiles/' -e '\.so[.0-9]*$' || true)
   check "$how: the parent's build has no program of dysize's${programs:+: $programs}" test -z "$programs"
   check "$how: no test of dysize's" bash -c "cd '$build' && ctest -N | grep -q 'Total Tests: 0'"
-  cmake --install "$build" --prefix "$work/prefix-$how" >/dev/null
-  check "$how: no install rule of dysize's" test ! -e "$work/prefix-$how"
+  timeout 60 cmake --install "$build" --prefix "$prefix" >/dev/null
+  installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
+  expected="./bin/days_dysize ./bin/days_dysize_static "
+  [ -n "$shared" ] && expected+="./lib/libdysize.so.1 ./lib/libdysize.so.1.0.0 "
+  check "$how: the install holds the parent's programs${shared:+ and the shared libdysize} alone: $installed" \
+    test "$installed" = "$expected"
+  needs=$(readelf -d "$build/days_dysize" | grep -c 'NEEDED.*libdysize' || true)
+  if [ -n "$shared" ]; then kind=shared want_needs=1; else kind=static want_needs=0; fi
+  check "$how: dysize::dysize is the $kind library" test "$needs" = "$want_needs"
   for t in dysize dysize_static; do
-    out=$("${emulator[@]}" "$build/days_$t" 2>&1) || out="$out (exit status $?)"
-    check "$how: a program linked to dysize::$t prints the days" test "$out" = "$want"
+    for where in "$build" "$prefix/bin"; do
+      out=$("${emulator[@]}" "$where/days_$t" 2>&1) || out="$out (exit status $?)"
+      check "$how: $([ "$where" = "$build" ] && echo built || echo installed), a program linked to dysize::$t prints the days" \
+        test "$out" = "$want"
+    done
   done
 done
 exit $fail

@@ -16,12 +16,14 @@ so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
 emulator=(${DYSIZE_EMULATOR:-}) t=(${target})
 here=$(cd "$(dirname "$0")" && pwd)
 libdir=$(cd "$(dirname "$so")" && pwd)
+# The name that -l takes: dysize, or dysized in a Debug build.
+name=$(basename "$so" | sed 's/^lib//; s/\.so.*//')
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail=0
 
 # libbar.so needs libdysize.so.1; libother.so defines dysize under OTHER_1.
-"$cc" "${t[@]}" -fPIC -shared -o "$work/libbar.so" -I"$include" "$here/bar.c" -L"$libdir" -ldysize
+"$cc" "${t[@]}" -fPIC -shared -o "$work/libbar.so" -I"$include" "$here/bar.c" -L"$libdir" -l"$name"
 "$cc" "${t[@]}" -fPIC -shared -o "$work/libother.so" "$here/other.c" -Wl,--version-script="$here/other.map"
 # The program's lookup order: itself, libbar, libother, then libbar's libdysize.
 "$cc" "${t[@]}" -o "$work/main" "$here/main.c" -L"$work" -lbar -lother -Wl,-rpath-link,"$libdir"
@@ -58,7 +60,12 @@ for how in "a definition in the program itself" "a library of LD_PRELOAD" \
   fi
 done
 
-# A libdysize.so.1 without a version node, and a program built against it.
+# A libdysize.so.1 without a version node, and a program built against it
+# (a Debug build's library is named apart, and replaces no libdysize.so.1).
+if [ "$name" != dysize ]; then
+  echo "skipped: $(basename "$so") is a Debug build's, named apart: no program of libdysize.so.1 runs against it"
+  exit $fail
+fi
 mkdir "$work/unversioned"
 "$cxx" "${t[@]}" -fPIC -shared -O2 -fno-exceptions -fno-rtti -I"$include" -o "$work/unversioned/libdysize.so.1" \
   -Wl,-soname,libdysize.so.1 -Wl,--version-script="$here/unversioned.map" "$source"

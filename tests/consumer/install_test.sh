@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# How the package installs, as packagers and users of several
+# configurations install it. From a fresh multi-config build (Ninja
+# Multi-Config) of the source:
+# - a relative prefix (cmake --install --prefix DIR) installs completely;
+# - the Runtime component is the shared library alone, and Development the
+#   rest;
+# - Release and Debug installed into one prefix each keep their own files,
+#   each configuration's import names its own build, and a consumer built
+#   in each configuration links and runs its own;
+# - find_package takes the components that name the three libraries, and
+#   names the one that it does not know.
+#   install_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
+# The programs run through $DYSIZE_EMULATOR, if set.
+set -euo pipefail
+src=$1 cc=$2 cxx=$3 toolchain=${4:-}
+export LC_ALL=C
+for tool in ninja readelf; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+emulator=(${DYSIZE_EMULATOR:-})
+here=$(cd "$(dirname "$0")" && pwd)
+want=$'1900 365\n2000 366\n2024 366\n-400 366'
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+fail=0
+check() {  # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
+}
+args=(-G "Ninja Multi-Config" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+[ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+run() { timeout 300 "$@" >>"$work/log" 2>&1 || { tail -n 40 "$work/log"; echo "FAIL  $*"; exit 1; }; }
+
+run cmake -S "$src" -B build "${args[@]}" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DDYSIZE_BUILD_EXAMPLES=OFF -DDYSIZE_BUILD_BENCH=OFF
+for config in Release Debug; do run cmake --build build --config "$config"; done
+files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' '); }
+
+# A relative prefix, as CMake's own rules take it: from the directory that
+# the install runs in.
+run cmake --install build --config Release --prefix relative
+check "a relative prefix installs the pkg-config files and the manual page too" \
+  test -f relative/lib/pkgconfig/dysize.pc -a -f relative/lib/pkgconfig/dysize_p.pc \
+    -a -f relative/share/man/man3/dysize.3dysize.gz
+check "its pkg-config file finds the prefix" \
+  test "$(PKG_CONFIG_PATH=$work/relative/lib/pkgconfig pkg-config --variable=libdir dysize \
+          | xargs realpath)" = "$work/relative/lib"
+
+# The components.
+run cmake --install build --config Release --component Runtime --prefix runtime
+run cmake --install build --config Release --component Development --prefix development
+check "the Runtime component is the shared library: $(files runtime)" \
+  test "$(files runtime)" = "lib/libdysize.so.1 lib/libdysize.so.1.0.0 "
+dev=$(files development)
+check "the Development component is the rest, without the shared library" \
+  bash -c "[[ '$dev' == *include/dysize.h* && '$dev' == *lib/libdysize.a* && '$dev' == *lib/libdysize.so\ * \
+             && '$dev' == *cmake/dysize/dysizeConfig.cmake* && '$dev' != *libdysize.so.1* ]]"
+
+# Two configurations in one prefix.
+run cmake --install build --config Release --prefix both
+run cmake --install build --config Debug --prefix both
+for config in Release Debug; do
+  lower=$(tr '[:upper:]' '[:lower:]' <<<"$config")
+  suffix=""; [ $config = Debug ] && suffix=d
+  imports=$(grep -o 'IMPORTED_LOCATION_[A-Z]* "[^"]*"' "both/lib/cmake/dysize/dysizeTargets-$lower.cmake" \
+            | sed 's|.*/||; s|"||' | sort | tr '\n' ' ')
+  own=$(printf '%s\n' "libdysize$suffix.a" "libdysize$suffix.so.1.0.0" "libdysize_p$suffix.a" | sort | tr '\n' ' ')
+  check "$config: its imports name its own files: $imports" test "$imports" = "$own"
+  recorded=$(readelf -p .GCC.command.line "both/lib/libdysize$suffix.so.1.0.0" 2>/dev/null || true)
+  if [ $config = Release ]; then
+    check "$config: libdysize$suffix.so.1.0.0 is the optimized build" grep -q -- ' -O3' <<<"$recorded"
+  else
+    check "$config: libdysize$suffix.so.1.0.0 is the unoptimized build" bash -c "! grep -q -- ' -O[1-9s]' <<<'$recorded'"
+  fi
+done
+run cmake -S "$here" -B consumer "${args[@]}" -DCMAKE_PREFIX_PATH="$work/both"
+for config in Release Debug; do
+  run cmake --build consumer --config "$config"
+  suffix=""; [ $config = Debug ] && suffix=d
+  check "$config: a consumer needs libdysize$suffix.so.1" \
+    bash -c "readelf -d consumer/$config/c_dysize | grep -q 'NEEDED.*\[libdysize$suffix\.so\.1\]'"
+  out=$("${emulator[@]}" "consumer/$config/c_dysize" 2>&1) || out="$out (exit status $?)"
+  check "$config: the consumer prints the days" test "$out" = "$want"
+done
+
+# find_package's components.
+mkdir components
+cat >components/CMakeLists.txt <<'CMAKE'
+cmake_minimum_required(VERSION 3.18...3.31)
+project(components LANGUAGES C)
+find_package(dysize 1.0 REQUIRED COMPONENTS ${WANT})
+CMAKE
+for want in "shared static profiled" "static bogus"; do
+  status=0
+  timeout 120 cmake -S components -B "components/build-${want// /-}" -DCMAKE_PREFIX_PATH="$work/both" \
+    -DCMAKE_C_COMPILER="$cc" ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} "-DWANT=${want// /;}" \
+    >components.log 2>&1 || status=$?
+  if [ "$want" = "static bogus" ]; then
+    check "find_package with an unknown component fails and names it" \
+      bash -c "[ $status -ne 0 ] && grep -q \"dysize has no component 'bogus'\" components.log"
+  else
+    check "find_package with the components $want" test $status -eq 0
+  fi
+done
+exit $fail
