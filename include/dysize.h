@@ -26,10 +26,11 @@
  * and compilers refuse a later declaration that adds an exception
  * specification to an earlier one without it: a caller's own declaration
  * compiles after the header, which is therefore marked a system header, but
- * not before it.
+ * not before it. Compiled as a file of its own (by a "header compiles
+ * alone" check, clangd or a precompiled header) it is no system header.
  */
-#if defined(__GNUC__) || defined(__clang__)
-#pragma GCC system_header
+#if (defined(__GNUC__) || defined(__clang__)) && __INCLUDE_LEVEL__ > 0
+#pragma GCC system_header  /* (only where it is included: see above) */
 #endif
 
 /*

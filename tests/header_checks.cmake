@@ -5,7 +5,7 @@
 # into one; and a caller's own declaration of dysize compiles after the
 # header, found with -I or in a system directory as installed, and in C
 # before it too, while in C++ one without noexcept before the header is
-# refused, as the header says.
+# refused, as the header says; and the header compiles as a main file.
 set(c_headers assert ctype errno float limits locale math setjmp signal stdarg
   stddef stdio stdlib string time)
 set(c99_headers complex fenv inttypes iso646 stdbool stdint tgmath wchar wctype)
@@ -99,6 +99,12 @@ function(header_check lang std gnu order)
       -I${PROJECT_SOURCE_DIR}/include ${file})
 
   if(gnu STREQUAL "plain" AND order STREQUAL "alone")
+    # The header as a main file of its own, as "header compiles alone"
+    # checks, clangd and precompiled headers compile it.
+    add_test(NAME header.${lang}${std}.main_file
+      COMMAND ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
+        -x $<IF:$<STREQUAL:${lang},c>,c,c++> ${PROJECT_SOURCE_DIR}/include/dysize.h)
+
     set(file ${header_check_dir}/${lang}${std}.folds.${ext})
     file(WRITE ${file} "${ours}int twice(int year);\nint twice(int year) { return dysize(year) + dysize(year); }\n")
     add_test(NAME header.${lang}${std}.folds

@@ -1,9 +1,13 @@
 #!/bin/sh
 # The manual page renders as man renders it, its table through tbl first,
-# without a single warning, and man shows its NAME line.
-#   manpage_test.sh PAGE
+# without a single warning, and man shows its NAME line; given the
+# profiler's hook of the build's architecture, the page names it.
+#   manpage_test.sh PAGE [HOOK]
+# The tools' output is read in the C locale.
 set -u
-page=$1
+page=$1 hook=${2:-}
+LC_ALL=C
+export LC_ALL
 for tool in groff tbl man; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (Debian: groff-base, man-db)"; exit 77; }
 done
@@ -14,4 +18,7 @@ fi
 if ! man -l "$page" 2>&1 | grep -q 'dysize - number of days'; then
   echo "FAIL: man -l $page does not show the NAME line"; exit 1
 fi
-echo "ok    $page renders without a warning"
+if [ -n "$hook" ] && ! man -l "$page" 2>&1 | grep -qw -- "$hook"; then
+  echo "FAIL: $page does not name $hook, the profiler's hook here"; exit 1
+fi
+echo "ok    $page renders without a warning${hook:+, and names the hook $hook}"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The release notes and the Debian packages carry the project's version: the
 # top entry of NEWS.md, and the top entry of debian/changelog (a Debian
-# revision aside).
+# revision aside). Between releases, NEWS.md's top entry is "Unreleased",
+# "In development as VERSION.", and the Debian version is VERSION~dev.
 #   version_test.sh SOURCE_DIR VERSION
 set -u
 src=$1 version=$2
@@ -9,6 +10,14 @@ fail=0
 news=$(sed -n 's/^## \[\([^]]*\)\].*/\1/p' "$src/NEWS.md" | head -n 1)
 debian=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 debian=${debian%%-*}
+if [ "$news" = Unreleased ]; then
+  if grep -qx "In development as $version\." "$src/NEWS.md"; then
+    news=$version
+  else
+    news="Unreleased, not in development as $version"
+  fi
+  if [ "$debian" = "$version~dev" ]; then debian=$version; fi
+fi
 for pair in "NEWS.md:$news" "debian/changelog:$debian"; do
   if [ "${pair#*:}" = "$version" ]; then
     echo "ok    ${pair%%:*} is at $version"

@@ -10,8 +10,10 @@
 #   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
 #   headers), installs, and a find_package project and a FetchContent
 #   project build and print the right days.
-# The three run at once, each in a root of its own; each step is named, and
-# a failing step's log is shown.
+# The three run at once, each in a root of its own; each step is named, has
+# a time limit, and a failing step's log is shown. Where this machine cannot
+# give autopkgtest's unshare backend a mount namespace of its own (in a
+# chroot, where / is no mount point), that step reports itself skipped.
 #   distro_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)
@@ -48,7 +50,7 @@ tarball() {
   local t=$cache/$1.tar
   if [ ! -s "$t" ] || [ -n "$(find "$t" -mtime +6)" ]; then
     # (mmdebstrap takes the format from the name's ending.)
-    mmdebstrap --quiet "$1" "$cache/$1.part.tar" && mv "$cache/$1.part.tar" "$t"
+    timeout -k 30 900 mmdebstrap --quiet "$1" "$cache/$1.part.tar" && mv "$cache/$1.part.tar" "$t"
   fi
   echo "$t"
 }
@@ -58,15 +60,17 @@ enter() {
   local root=$work/$1 t m
   mkdir -p "$root"
   t=$(tarball "$1") || return 1
-  tar -C "$root" -xf "$t" || return 1
+  timeout 600 tar -C "$root" -xf "$t" || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf" || return 1
-  for m in proc sys dev dev/pts; do mount --bind "/$m" "$root/$m" || return 1; done
+  for m in proc sys dev dev/pts; do timeout 60 mount --bind "/$m" "$root/$m" || return 1; done
   "$src/tests/copy_source.sh" "$src" "$root/build/dysize"
 }
 
-# in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize.
+# in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize,
+# for at most $limit seconds.
+limit=1800
 in_root() {
-  chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 DYSIZE_IN_DISTRO_ROOT=1 \
+  timeout -k 30 "$limit" chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 DYSIZE_IN_DISTRO_ROOT=1 \
     DEBIAN_FRONTEND=noninteractive CMAKE_BUILD_PARALLEL_LEVEL="$(nproc)" CTEST_PARALLEL_LEVEL="$(nproc)" \
     bash -euo pipefail -c "cd /build/dysize; $2"
 }
@@ -75,8 +79,12 @@ in_root() {
 step() {
   local log=$work/$1.log start=$SECONDS
   echo "== $1: $2" >>"$log"
-  if in_root "$1" "$3" >>"$log" 2>&1; then
+  local status=0
+  in_root "$1" "$3" >>"$log" 2>&1 || status=$?
+  if [ $status -eq 0 ]; then
     echo "ok    $1: $2 ($((SECONDS - start)) s)"
+  elif [ $status -eq 124 ] || [ $status -eq 137 ]; then
+    tail -n 60 "$log"; echo "FAIL  $1: $2: stopped at its time limit of $limit s"; return 1
   else
     tail -n 60 "$log"; echo "FAIL  $1: $2"; return 1
   fi
@@ -98,14 +106,22 @@ packages() {  # packages RELEASE: the packages and the workflows
       [ -z \"\$out\" ] || { echo \"\$out\"; exit 1; }; lintian --version"
   done
   # autopkgtest, from this machine, in a clean testbed of the release.
-  start=$SECONDS
-  if autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
-       "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
-       --setup-commands='apt-get update -qq' -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1; then
-    echo "ok    $r: autopkgtest, unshare testbed: $(grep -m1 -E '^installed +PASS' "$work/$r.autopkgtest.log" \
-      | tr -s ' ') ($((SECONDS - start)) s)"
+  start=$SECONDS status=0
+  if ! timeout -k 10 60 unshare --mount --propagation private true 2>/dev/null; then
+    echo "skip  $r: autopkgtest: this machine cannot make a private mount namespace, which its unshare"
+    echo "      backend needs (in a chroot, / is no mount point); the package test runs its tests"
   else
-    tail -n 60 "$work/$r.autopkgtest.log"; echo "FAIL  $r: autopkgtest"; return 1
+    timeout -k 30 900 autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
+      "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
+      --setup-commands='apt-get update -qq' -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1 \
+      || status=$?
+    if [ $status -eq 0 ]; then
+      echo "ok    $r: autopkgtest, unshare testbed: $(grep -m1 -E '^installed +PASS' "$work/$r.autopkgtest.log" \
+        | tr -s ' ') ($((SECONDS - start)) s)"
+    else
+      tail -n 60 "$work/$r.autopkgtest.log"
+      echo "FAIL  $r: autopkgtest$( { [ $status -eq 124 ] || [ $status -eq 137 ]; } && echo ": stopped at its time limit of 900 s")"; return 1
+    fi
   fi
   step "$r" "scripts/deps native" "scripts/deps native"
   for preset in x86_64 x86_64-clang; do

@@ -18,6 +18,10 @@
 set -euo pipefail
 src=$(cd "$1" && pwd)
 archs=(amd64 i386)   # built, tested, installed and used here
+# The packages' version, from the top of debian/changelog.
+version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
+# The shared library's version, from the project's.
+so_version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
 cross=(arm64)        # built and checked; its tests cannot run here
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
@@ -75,14 +79,14 @@ package() {
 }
 
 "$src/tests/copy_source.sh" "$src" "$work/a/dysize"
-"$src/tests/copy_source.sh" "$src" "$work/b/another/place/dysize-1.0.0"
+"$src/tests/copy_source.sh" "$src" "$work/b/another/place/dysize-$version"
 for arch in "${archs[@]}"; do
   package "$work/a/dysize" "$arch"
-  package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
+  package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
 for arch in "${cross[@]}"; do
   package "$work/a/dysize" "$arch"
-  package "$work/b/another/place/dysize-1.0.0" "$arch" nocheck
+  package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
 # Once more with link-time optimization; these packages are only built.
 "$src/tests/copy_source.sh" "$src" "$work/lto/dysize"
@@ -111,7 +115,7 @@ done
 echo "== contents"
 debs=()
 for arch in "${archs[@]}"; do
-  for p in libdysize1 libdysize-dev; do debs+=("$work/a/${p}_1.0.0_$arch.deb"); done
+  for p in libdysize1 libdysize-dev; do debs+=("$work/a/${p}_${version}_$arch.deb"); done
 done
 files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {sub(/^\./, "", $6); print $6}'; }
 for deb in "${debs[@]}"; do
@@ -126,21 +130,21 @@ owned=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r
 check "no file of the packages belongs to another package" test -z "$owned"
 # (and the lintian override that says why the library needs no other one)
 check "libdysize1 holds the library and its link, copyright and changelog" test \
-  "$(files "$work/a/libdysize1_1.0.0_amd64.deb" | sort | tr '\n' ' ')" = \
-  "/usr/lib/x86_64-linux-gnu/libdysize.so.1 /usr/lib/x86_64-linux-gnu/libdysize.so.1.0.0 \
+  "$(files "$work/a/libdysize1_${version}_amd64.deb" | sort | tr '\n' ' ')" = \
+  "/usr/lib/x86_64-linux-gnu/libdysize.so.1 /usr/lib/x86_64-linux-gnu/libdysize.so.$so_version \
 /usr/share/doc/libdysize1/changelog.gz /usr/share/doc/libdysize1/copyright \
 /usr/share/lintian/overrides/libdysize1 "
-dpkg-deb -x "$work/a/libdysize-dev_1.0.0_amd64.deb" "$work/dev"
-dpkg-deb -x "$work/a/libdysize1_1.0.0_amd64.deb" "$work/lib"
+dpkg-deb -x "$work/a/libdysize-dev_${version}_amd64.deb" "$work/dev"
+dpkg-deb -x "$work/a/libdysize1_${version}_amd64.deb" "$work/lib"
 check "the shipped libdysize.so.1 is stripped" \
-  bash -c "! readelf -S '$work/lib/usr/lib/x86_64-linux-gnu/libdysize.so.1.0.0' | grep -q '\.debug_\|\.symtab'"
+  bash -c "! readelf -S '$work/lib/usr/lib/x86_64-linux-gnu/libdysize.so.$so_version' | grep -q '\.debug_\|\.symtab'"
 check "libdysize1-dbgsym holds its debugging symbols" \
-  bash -c "dpkg-deb -c '$work/a/libdysize1-dbgsym_1.0.0_amd64.deb' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
+  bash -c "dpkg-deb -c '$work/a/libdysize1-dbgsym_${version}_amd64.deb' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
 check "the stripped libdysize_p.a still calls mcount" \
   bash -c "nm '$work/dev/usr/lib/x86_64-linux-gnu/libdysize_p.a' | grep -Eq '^ +U mcount$'"
-dpkg-deb -x "$work/a/libdysize1_1.0.0_arm64.deb" "$work/arm64"
+dpkg-deb -x "$work/a/libdysize1_${version}_arm64.deb" "$work/arm64"
 check "the arm64 libdysize.so.1 carries the BTI and PAC marking" \
-  bash -c "readelf -n '$work/arm64/usr/lib/aarch64-linux-gnu/libdysize.so.1.0.0' | grep -q 'AArch64 feature: BTI, PAC'"
+  bash -c "readelf -n '$work/arm64/usr/lib/aarch64-linux-gnu/libdysize.so.$so_version' | grep -q 'AArch64 feature: BTI, PAC'"
 
 echo "== installed"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \

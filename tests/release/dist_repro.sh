@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # scripts/dist gives the same bytes for the same commit from two clones in
-# different directories, with another umask and time zone, a second later.
+# different directories, with another umask and time zone, a second later;
+# the checksum checks as documented; and a commit that NEWS.md does not
+# record as a release makes a tarball that bears no release's name.
 #   dist_repro.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)
@@ -16,8 +18,26 @@ sleep 1
 (cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 && TZ=Pacific/Kiritimati scripts/dist >/dev/null)
 one=$(echo "$work"/one/build/dist/dysize-*.tar.gz)
 two=$(echo "$work"/a/second/clone/build/dist/dysize-*.tar.gz)
+fail=0
 if cmp "$one" "$two" && cmp "$one.sha256" "$two.sha256"; then
   echo "ok    $(basename "$one") of $rev: identical from both clones: $(cut -d' ' -f1 "$one.sha256")"
 else
-  echo "FAIL  scripts/dist of $rev differs between the two clones"; exit 1
+  echo "FAIL  scripts/dist of $rev differs between the two clones"; fail=1
 fi
+if (cd "$work/one/build/dist" && sha256sum --quiet -c "$(basename "$one").sha256"); then
+  echo "ok    cd build/dist && sha256sum -c $(basename "$one").sha256"
+else
+  echo "FAIL  sha256sum -c of $(basename "$one").sha256, in build/dist"; fail=1
+fi
+name=$(basename "$one" .tar.gz)
+if grep -qx "Commit: $rev" "$work/one/NEWS.md"; then
+  want="dysize-[0-9]+\.[0-9]+\.[0-9]+"
+else
+  want="dysize-[0-9.]+-[0-9]+-g${rev:0:12}"
+fi
+if [[ $name =~ ^$want$ ]]; then
+  echo "ok    $name: named as $([[ $want == *-g* ]] && echo "a commit after a release" || echo "a release")"
+else
+  echo "FAIL  the tarball of $rev is named $name, want /$want/"; fail=1
+fi
+exit $fail

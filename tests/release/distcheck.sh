@@ -60,6 +60,7 @@ else
 fi
 
 # Installed: exactly these files, and each of them in DESTDIR.
+version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$work/ro/$name/CMakeLists.txt" | head -n 1)
 expected="/usr/local/include/dysize.h
 /usr/local/lib/cmake/dysize/dysizeConfig.cmake
 /usr/local/lib/cmake/dysize/dysizeConfigVersion.cmake
@@ -69,7 +70,7 @@ expected="/usr/local/include/dysize.h
 /usr/local/lib/libdysize.a
 /usr/local/lib/libdysize.so
 /usr/local/lib/libdysize.so.1
-/usr/local/lib/libdysize.so.1.0.0
+/usr/local/lib/libdysize.so.$version
 /usr/local/lib/libdysize_p.a
 /usr/local/lib/pkgconfig/dysize.pc
 /usr/local/lib/pkgconfig/dysize_p.pc

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The README's FetchContent example pins a release that is what it says: the
-# tarball that scripts/dist makes of the pinned commit has the pinned
+# The README's FetchContent example pins a release that is what it says:
+# NEWS.md records the pinned commit as that release, and the tarball that
+# `scripts/dist VERSION` makes has the pinned
 # SHA-256 and the pinned file name, and a project that takes it in by URL
 # and hash, as the README shows, builds and prints the right days.
 #   pinned_test.sh SOURCE_DIR
@@ -22,7 +23,12 @@ fi
 git clone -q "$src" "$work/clone"
 git -C "$work/clone" cat-file -e "$commit^{commit}" 2>/dev/null \
   || { echo "FAIL  the pinned commit $commit is not in the history"; exit 1; }
-(cd "$work/clone" && scripts/dist "$commit" >/dev/null 2>&1)
+# The release as NEWS.md records it, by its version.
+version=${file#dysize-} version=${version%.tar.gz}
+if ! grep -A2 -x "## \[$version\] - .*" "$work/clone/NEWS.md" | grep -qx "Commit: $commit"; then
+  echo "FAIL  NEWS.md does not record release $version as commit $commit"; exit 1
+fi
+(cd "$work/clone" && scripts/dist "$version" >/dev/null 2>&1)
 made=$(cd "$work/clone/build/dist" && echo dysize-*.tar.gz)
 got=$(cut -d' ' -f1 "$work/clone/build/dist/$made.sha256")
 if [ "$made" = "$file" ] && [ "$got" = "$hash" ]; then
