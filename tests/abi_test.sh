@@ -6,6 +6,7 @@
 # scripts/abi-baseline (docs/releasing.md).
 #   abi_test.sh BASELINE LIBRARY
 set -u
+LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 baseline=$1 library=$2
 command -v abidiff >/dev/null || { echo "skipped: abidiff is not installed (Debian: abigail-tools)"; exit 77; }
 case $(basename "$library") in

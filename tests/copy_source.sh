@@ -6,6 +6,7 @@
 # leave in debian/.
 #   copy_source.sh SOURCE_DIR DEST
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$1 dest=$2
 mkdir -p "$dest"
 if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then

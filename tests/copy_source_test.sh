@@ -4,6 +4,7 @@
 # build outputs that a build and a package build leave in the tree.
 #   copy_source_test.sh SOURCE_DIR
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if ! git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 || ! command -v git >/dev/null; then

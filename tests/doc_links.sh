@@ -3,6 +3,7 @@
 # image, points at a file or folder that exists.
 #   doc_links.sh SOURCE_DIR
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$1
 fail=0 links=0
 for doc in "$src"/README.md "$src"/NEWS.md "$src"/docs/*.md; do

@@ -8,6 +8,7 @@
 # PROCESSOR: i386, x86_64, aarch64, arm or s390x; HOOK: the profiler's entry
 # hook on it.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 machine=$1 hook=$2 so=$3 archive=$4 profiled=$5
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 failed=0

@@ -3,6 +3,7 @@
 # optimization, `dysize(year) + dysize(year)` calls dysize once.
 #   fold_check.sh SOURCE COMPILER [ARGS...]
 set -eu
+LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 source=$1; shift
 object=${source%.*}.o
 "$@" -O2 -c -o "$object" "$source"

@@ -11,6 +11,7 @@
 # The second form checks a function of a program into which dysize was
 # inlined: it holds no division, and no call of dysize is left in it.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
 function=dysize inlined=""
 if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi

@@ -3,6 +3,7 @@
 # exits with an error, and its message names the reason.
 #   refused.sh REASON COMPILER [ARGS...]
 set -u
+LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 reason=$1; shift
 if out=$("$@" 2>&1); then
   echo "FAIL: compiled, but should be refused ($reason)"; exit 1

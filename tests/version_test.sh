@@ -5,6 +5,7 @@
 # "In development as VERSION.", and the Debian version is VERSION~dev.
 #   version_test.sh SOURCE_DIR VERSION
 set -u
+LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 src=$1 version=$2
 fail=0
 news=$(sed -n 's/^## \[\([^]]*\)\].*/\1/p' "$src/NEWS.md" | head -n 1)

@@ -12,6 +12,7 @@
 # (clang's --target), where they do not know it.
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 absolute=""
 if [ "$1" = --absolute-dirs ]; then absolute=yes; shift; fi
 build=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}

@@ -4,6 +4,7 @@
 # each program must print the right day counts from the installed library.
 #   meson_test.sh BUILD_DIR C_COMPILER
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 build=$1 cc=$2
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'

@@ -7,6 +7,7 @@
 # expression for the caller's name (default count_days). The program runs
 # through $DYSIZE_EMULATOR.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 prog=$1 gprof=${2:-gprof} caller=${3:-count_days}
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 emulator=(${DYSIZE_EMULATOR:-})

@@ -10,6 +10,7 @@
 #   lto_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER GPROF [TOOLCHAIN_FILE]
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$1 cc=$2 cxx=$3 gprof=$4 toolchain=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)

@@ -16,6 +16,7 @@
 # way out, after a failed or partial install too.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$(cd "$1" && pwd)
 archs=(amd64 i386)   # built, tested, installed and used here
 # The packages' version, from the top of debian/changelog.

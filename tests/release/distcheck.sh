@@ -8,6 +8,7 @@
 # that the build needs and the tarball lacks fails it.
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$(cd "$1" && pwd)
 tarball=${2:-}
 if [ -z "$tarball" ]; then

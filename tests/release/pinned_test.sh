@@ -6,6 +6,7 @@
 # and hash, as the README shows, builds and prints the right days.
 #   pinned_test.sh SOURCE_DIR
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }

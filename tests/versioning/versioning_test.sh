@@ -11,6 +11,7 @@
 #   versioning_test.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
 so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
 # shellcheck disable=SC2206  # command lines, split at spaces
 emulator=(${DYSIZE_EMULATOR:-}) t=(${target})
