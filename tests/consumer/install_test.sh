@@ -22,6 +22,8 @@ done
 emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
+# The shared library's version, from the project's.
+version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -53,7 +55,7 @@ check "its pkg-config file finds the prefix" \
 run cmake --install build --config Release --component Runtime --prefix runtime
 run cmake --install build --config Release --component Development --prefix development
 check "the Runtime component is the shared library: $(files runtime)" \
-  test "$(files runtime)" = "lib/libdysize.so.1 lib/libdysize.so.1.0.0 "
+  test "$(files runtime)" = "lib/libdysize.so.1 lib/libdysize.so.$version "
 dev=$(files development)
 check "the Development component is the rest, without the shared library" \
   bash -c "[[ '$dev' == *include/dysize.h* && '$dev' == *lib/libdysize.a* && '$dev' == *lib/libdysize.so\ * \
@@ -67,13 +69,13 @@ for config in Release Debug; do
   suffix=""; [ $config = Debug ] && suffix=d
   imports=$(grep -o 'IMPORTED_LOCATION_[A-Z]* "[^"]*"' "both/lib/cmake/dysize/dysizeTargets-$lower.cmake" \
             | sed 's|.*/||; s|"||' | sort | tr '\n' ' ')
-  own=$(printf '%s\n' "libdysize$suffix.a" "libdysize$suffix.so.1.0.0" "libdysize_p$suffix.a" | sort | tr '\n' ' ')
+  own=$(printf '%s\n' "libdysize$suffix.a" "libdysize$suffix.so.$version" "libdysize_p$suffix.a" | sort | tr '\n' ' ')
   check "$config: its imports name its own files: $imports" test "$imports" = "$own"
-  recorded=$(readelf -p .GCC.command.line "both/lib/libdysize$suffix.so.1.0.0" 2>/dev/null || true)
+  recorded=$(readelf -p .GCC.command.line "both/lib/libdysize$suffix.so.$version" 2>/dev/null || true)
   if [ $config = Release ]; then
-    check "$config: libdysize$suffix.so.1.0.0 is the optimized build" grep -q -- ' -O3' <<<"$recorded"
+    check "$config: libdysize$suffix.so.$version is the optimized build" grep -q -- ' -O3' <<<"$recorded"
   else
-    check "$config: libdysize$suffix.so.1.0.0 is the unoptimized build" bash -c "! grep -q -- ' -O[1-9s]' <<<'$recorded'"
+    check "$config: libdysize$suffix.so.$version is the unoptimized build" bash -c "! grep -q -- ' -O[1-9s]' <<<'$recorded'"
   fi
 done
 run cmake -S "$here" -B consumer "${args[@]}" -DCMAKE_PREFIX_PATH="$work/both"

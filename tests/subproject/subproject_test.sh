@@ -22,6 +22,8 @@ if ! command -v git >/dev/null; then
   echo "skipped: FetchContent needs git"; exit 77
 fi
 
+# The shared library's version, from the project's.
+version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # A repository of the work tree as it is, committed or not.
@@ -73,7 +75,7 @@ for c in "${cases[@]}"; do
   timeout 60 cmake --install "$build" --prefix "$prefix" >/dev/null
   installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
   expected="./bin/days_dysize ./bin/days_dysize_static "
-  [ -n "$shared" ] && expected+="./lib/libdysize.so.1 ./lib/libdysize.so.1.0.0 "
+  [ -n "$shared" ] && expected+="./lib/libdysize.so.1 ./lib/libdysize.so.$version "
   check "$how: the install holds the parent's programs${shared:+ and the shared libdysize} alone: $installed" \
     test "$installed" = "$expected"
   needs=$(readelf -d "$build/days_dysize" | grep -c 'NEEDED.*libdysize' || true)
