@@ -59,7 +59,7 @@ for compiler in gcc clang; do
       out=$(LD_LIBRARY_PATH=$path "$main" 2>&1) || out="$out (exit status $?)"
       [ "$out" = "$want_main" ] || wrong+=" through the library it printed $(printf %q "$out");"
       for f in "$app" "$bar"; do
-        readelf -d "$f" | grep -qF "(NEEDED)             Shared library: [$soname]" \
+        readelf -d "$f" | awk -v so="[$soname]" '$2 == "(NEEDED)" && $NF == so {found = 1} END {exit !found}' \
           || wrong+=" $(basename "$f") does not need $soname;"
       done
       if [ -z "$wrong" ]; then echo "$cell  ok"; else echo "$cell  FAIL:$wrong"; fail=1; fi
