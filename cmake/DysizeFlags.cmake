@@ -2,7 +2,8 @@
 # profiled variant needs of the platform. The flags are private to each
 # target, so nothing here is passed on to consumers of the package.
 
-# The processor family, in one spelling: i386, x86_64, aarch64, arm, s390x, ...
+# The processor family, in one spelling: i386, x86_64, aarch64, arm, s390x,
+# ppc64le, riscv64, mips64el, ...
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" dysize_processor)
 if(dysize_processor MATCHES "^i[3-6]86$")
   set(dysize_processor i386)
@@ -41,8 +42,9 @@ set(dysize_link_options
 # the function's counter word and finds the caller in the frame, so dysize
 # calls it itself, once per call. Elsewhere the hook has a calling sequence
 # of its own that C cannot follow (_mcount takes the caller's address on
-# arm64 and s390x, __gnu_mcount_nc finds it on the stack on 32-bit ARM), so
-# the compiler's -pg makes the one call per entry instead.
+# arm64, s390x, POWER, RISC-V and MIPS, __gnu_mcount_nc finds it on the
+# stack on 32-bit ARM), so the compiler's -pg makes the one call per entry
+# instead.
 if(dysize_processor MATCHES "^(i386|x86_64)$")
   set(dysize_profiler_hook mcount)
   set(dysize_hook_in_source ON)

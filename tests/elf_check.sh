@@ -5,8 +5,8 @@
 # which library calls the profiler's hook, and the version of the exported
 # symbol. Each failing check is named.
 #   elf_check.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a
-# PROCESSOR: i386, x86_64, aarch64, arm or s390x; HOOK: the profiler's entry
-# hook on it.
+# PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
+# mips64el; HOOK: the profiler's entry hook on it.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 machine=$1 hook=$2 so=$3 archive=$4 profiled=$5
@@ -19,7 +19,9 @@ check() {  # check NAME COMMAND...: runs the command, reports its outcome
 }
 
 # Defined symbols of default visibility, global or weak, one name a line.
-exported() { readelf -sW "$1" | awk '$7 != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" && $8 != "" {print $8}' | sort -u; }
+# (The name is the last field and the section the one before it: POWER puts
+# "[<localentry>: 8]" between the visibility and the section.)
+exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
 entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ {getline; print $2; exit}'; }
 
 case $machine in
@@ -28,6 +30,9 @@ case $machine in
   aarch64) want_class=ELF64 want_machine="AArch64" ;;
   arm)     want_class=ELF32 want_machine="ARM" ;;
   s390x)   want_class=ELF64 want_machine="IBM S/390" ;;
+  ppc64le) want_class=ELF64 want_machine="PowerPC64" ;;
+  riscv64) want_class=ELF64 want_machine="RISC-V" ;;
+  mips64el) want_class=ELF64 want_machine="MIPS R3000" ;;
   *) echo "unknown machine $machine"; exit 2 ;;
 esac
 
@@ -53,7 +58,14 @@ check "libdysize_p.a calls $hook" bash -c "'$nm' '$profiled' | grep -Eq '^ +U $h
 check "libdysize.a has no $hook" bash -c "! '$nm' '$archive' | grep -qw $hook"
 check "libdysize.so has no $hook" bash -c "! '$nm' -D '$so' | grep -qw $hook"
 
-check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
+if [ "$machine" = mips64el ]; then
+  # MIPS keeps .dynamic read-only in the text segment, and the library has
+  # no writable data at all: there is nothing for RELRO to cover.
+  check "nothing writable, so nothing for RELRO to cover" \
+    bash -c "! readelf -lW '$so' | awk '\$1 == \"LOAD\"' | grep -q ' RW'"
+else
+  check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
+fi
 check "full RELRO: BIND_NOW" bash -c "readelf -d '$so' | grep -Eq 'BIND_NOW|Flags: NOW'"
 check "non-executable stack" bash -c "readelf -lW '$so' | grep GNU_STACK | grep -Eq ' RW +0x'"
 check "no text relocations" bash -c "! readelf -d '$so' | grep -q TEXTREL"

@@ -7,7 +7,9 @@ LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 source=$1; shift
 object=${source%.*}.o
 "$@" -O2 -c -o "$object" "$source"
-calls=$(readelf -rW "$object" | grep -cw dysize || true)
+# (MIPS marks a call with a second relocation, R_MIPS_JALR, a hint for
+# the linker: not a call of its own.)
+calls=$(readelf -rW "$object" | grep -w dysize | grep -cv R_MIPS_JALR || true)
 if [ "$calls" != 1 ]; then
   echo "FAIL: dysize(year) + dysize(year) makes $calls calls of dysize, not 1"
   exit 1

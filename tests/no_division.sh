@@ -15,10 +15,14 @@ export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
 function=dysize inlined=""
 if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
-# The division instructions of x86 (div, idiv), ARM (sdiv, udiv) and IBM Z
-# (d, dr, dl, dlr, dlg, dlgr, dsg, dsgr, dsgf, dsgfr), and the run-time
-# library's division routines (__divsi3, __aeabi_idivmod, ...).
-division=$'\t''(i?div[bwlq]?|[su]div|d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b|<__(aeabi_[iu]?div|(u?div|u?mod)[sd]i3)'
+# The division and remainder instructions of every architecture that dysize
+# is built for: x86 (div, idiv), ARM (sdiv, udiv), POWER (divw, divd,
+# modsw, ...), RISC-V (div, divw, rem, remw, ...), MIPS (div, ddiv, mod,
+# dmod, ...), whose names all begin so, and IBM Z (d, dr, dl, dlr, dlg,
+# dlgr, dsg, dsgr, dsgf, dsgfr); and the run-time library's division
+# routines (__divsi3, __moddi3, __aeabi_idivmod, ...).
+division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
+division+='|<__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
 fail=0
 for lib in "$@"; do
   if ! recorded=$(readelf -p .GCC.command.line "$lib" 2>/dev/null) || [ -z "$recorded" ]; then
@@ -29,8 +33,13 @@ for lib in "$@"; do
   if [ -z "$level" ] || [ "$level" = " -O0" ]; then
     echo "skipped: $(basename "$lib") is built without optimization"; exit 77
   fi
-  body=$("$objdump" -d --no-show-raw-insn "$lib" \
-         | awk -v f="<$function>:" '$2 == f {on=1; next} on && /^$/ {on=0} on')
+  # The function's instructions, to the next symbol that is not a local
+  # label (objdump shows RISC-V's .L labels as headers of their own).
+  body=$("$objdump" -d --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
+    $2 == f {on = 1; next}
+    on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
+    on && /^(Disassembly of section|In archive)/ {on = 0}
+    on && /^ *[0-9a-f]+:\t/ {print}')
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif grep -Eq "$division" <<<"$body"; then

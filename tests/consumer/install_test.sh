@@ -75,7 +75,9 @@ for config in Release Debug; do
   if [ $config = Release ]; then
     check "$config: libdysize$suffix.so.$version is the optimized build" grep -q -- ' -O3' <<<"$recorded"
   else
-    check "$config: libdysize$suffix.so.$version is the unoptimized build" bash -c "! grep -q -- ' -O[1-9s]' <<<'$recorded'"
+    # (Debug adds no -O of its own; CXXFLAGS from the environment may.)
+    check "$config: libdysize$suffix.so.$version is the Debug build, without Release's -O3" \
+      bash -c "! grep -q -- ' -O3' <<<'$recorded'"
   fi
 done
 run cmake -S "$here" -B consumer "${args[@]}" -DCMAKE_PREFIX_PATH="$work/both"
