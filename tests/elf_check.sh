@@ -59,10 +59,11 @@ check "libdysize.a has no $hook" bash -c "! '$nm' '$archive' | grep -qw $hook"
 check "libdysize.so has no $hook" bash -c "! '$nm' -D '$so' | grep -qw $hook"
 
 if [ "$machine" = mips64el ]; then
-  # MIPS keeps .dynamic read-only in the text segment, and the library has
-  # no writable data at all: there is nothing for RELRO to cover.
-  check "nothing writable, so nothing for RELRO to cover" \
-    bash -c "! readelf -lW '$so' | awk '\$1 == \"LOAD\"' | grep -q ' RW'"
+  # GNU ld makes no RELRO segment on MIPS, which keeps .dynamic read-only
+  # in the text segment. The one writable section is the GOT, holding only
+  # the two entries that the dynamic loader itself fills in.
+  writable=$(readelf -SW "$so" | sed -n 's/^ *\[ *[0-9]*\] //p' | awk '$7 ~ /W/ {print $1}' | tr '\n' ' ')
+  check "no RELRO on MIPS: the one writable section is the loader's GOT ($writable)" test "$writable" = ".got "
 else
   check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian packages, end to end: built with dpkg-buildpackage for amd64
 # (with the tests, and once more with link-time optimization), cross-built
-# for i386 (whose tests run natively) and for arm64 (as any cross build that
+# for i386 (whose tests run natively) and for arm64, ppc64el, armel,
+# mips64el and, where the release has it, riscv64 (as any cross build that
 # cannot run its tests: they are skipped);
 # lintian-clean; built
 # again from a copy in another directory, without the tests, into the same
@@ -23,7 +24,10 @@ archs=(amd64 i386)   # built, tested, installed and used here
 version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 # The shared library's version, from the project's.
 so_version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
-cross=(arm64)        # built and checked; its tests cannot run here
+# Built and checked; their tests cannot run here. riscv64 where the release
+# has the architecture (Debian 13; Debian 12 has its compilers alone).
+cross=(arm64 ppc64el armel mips64el)
+dpkg --print-foreign-architectures | grep -qx riscv64 && cross+=(riscv64)
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "skipped: installing the packages needs root and apt"
