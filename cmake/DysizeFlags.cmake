@@ -67,3 +67,12 @@ function(dysize_own_target)
     endif()
   endforeach()
 endfunction()
+
+# The profiled library is built where the platform has the profiler's hook
+# (glibc has it; musl has none).
+include(CheckFunctionExists)
+check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)
+if(NOT dysize_has_profiler_hook)
+  message(STATUS "dysize: the profiled library is not built: the C library has no "
+    "profiler's hook ${dysize_profiler_hook}")
+endif()

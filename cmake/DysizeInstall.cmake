@@ -8,7 +8,11 @@ set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
 
 install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
-install(TARGETS dysize dysize_static dysize_p EXPORT dysizeTargets
+set(dysize_libraries dysize dysize_static)
+if(TARGET dysize_p)
+  list(APPEND dysize_libraries dysize_p)
+endif()
+install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 
@@ -53,7 +57,11 @@ install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
 # (${pcfiledir}), so that the installed tree may move. A directory given as
 # an absolute path, or lying outside the prefix, is named as it is. They
 # name the libraries of the configuration installed last.
-foreach(pc IN ITEMS dysize dysize_p)
+set(dysize_pc_files dysize)
+if(TARGET dysize_p)
+  list(APPEND dysize_pc_files dysize_p)
+endif()
+foreach(pc IN LISTS dysize_pc_files)
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()

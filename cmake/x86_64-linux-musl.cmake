@@ -1,0 +1,14 @@
+# Builds dysize for x86-64 Linux with the musl C library (Debian's
+# musl-tools): musl-gcc for C, and g++ with musl-gcc's specs and none of
+# glibc's C++ headers for C++. The library's C++ needs no C++ runtime, and
+# Debian has none for musl, so the libraries and programs are linked as C,
+# and the tests are those that need no C++ runtime (tests/c_only). The
+# programs run natively, on musl's own dynamic loader.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER musl-gcc)
+set(CMAKE_CXX_COMPILER g++)
+set(CMAKE_CXX_FLAGS_INIT "-specs=/usr/lib/x86_64-linux-musl/musl-gcc.specs -nostdinc++")
+set(CMAKE_CXX_COMPILER_WORKS ON)  # (the check would link a C++ runtime)
+set(DYSIZE_C_RUNTIME_ONLY ON)

@@ -1,0 +1,107 @@
+/*
+ * Every int year, against an oracle of this file's own, in C alone: for a
+ * platform without a C++ runtime. The oracle counts each year's place in the
+ * 4-, 100- and 400-year cycles and moves on one year at a time, so that it
+ * shares no remainder with dysize. The years are split between as many
+ * threads as the machine runs at once. It prints the count of years and of
+ * wrong answers, and the first wrong year of each thread, and exits 1 on
+ * any.
+ */
+#include <dysize.h>
+
+#include <limits.h>
+#include <pthread.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+struct counter {
+    int64_t in4, in100, in400; /* the year's place in each cycle */
+};
+
+static int64_t floor_mod(int64_t a, int64_t m)
+{
+    int64_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+static void start(struct counter *c, int64_t year)
+{
+    c->in4 = floor_mod(year, 4);
+    c->in100 = floor_mod(year, 100);
+    c->in400 = floor_mod(year, 400);
+}
+
+static int days(const struct counter *c)
+{
+    return c->in4 == 0 && (c->in100 != 0 || c->in400 == 0) ? 366 : 365;
+}
+
+static void next(struct counter *c)
+{
+    if (++c->in4 == 4) {
+        c->in4 = 0;
+    }
+    if (++c->in100 == 100) {
+        c->in100 = 0;
+    }
+    if (++c->in400 == 400) {
+        c->in400 = 0;
+    }
+}
+
+struct part {
+    int64_t first, last; /* the years of one thread */
+    uint64_t wrong;
+    int64_t first_wrong;
+};
+
+static void *sweep(void *arg)
+{
+    struct part *p = arg;
+    struct counter c;
+    int64_t y;
+    start(&c, p->first);
+    for (y = p->first; y <= p->last; ++y, next(&c)) {
+        if (dysize((int)y) != days(&c)) {
+            if (p->wrong++ == 0) {
+                p->first_wrong = y;
+            }
+        }
+    }
+    return NULL;
+}
+
+int main(void)
+{
+    long online = sysconf(_SC_NPROCESSORS_ONLN);
+    int n = online > 0 && online < 256 ? (int)online : 1;
+    const int64_t all = (int64_t)UINT32_MAX + 1;
+    struct part *parts = calloc((size_t)n, sizeof *parts);
+    pthread_t *threads = calloc((size_t)n, sizeof *threads);
+    uint64_t wrong = 0;
+    int i;
+    if (parts == NULL || threads == NULL) {
+        return 2;
+    }
+    for (i = 0; i < n; ++i) {
+        parts[i].first = INT_MIN + all * i / n;
+        parts[i].last = INT_MIN + all * (i + 1) / n - 1;
+        if (pthread_create(&threads[i], NULL, sweep, &parts[i]) != 0) {
+            return 2;
+        }
+    }
+    for (i = 0; i < n; ++i) {
+        pthread_join(threads[i], NULL);
+        wrong += parts[i].wrong;
+        if (parts[i].wrong != 0) {
+            printf("wrong from %lld on: dysize(%lld) = %d\n", (long long)parts[i].first_wrong,
+                   (long long)parts[i].first_wrong, dysize((int)parts[i].first_wrong));
+        }
+    }
+    printf("%lld years on %d threads, %llu wrong\n", (long long)all, n, (unsigned long long)wrong);
+    free(parts);
+    free(threads);
+    return wrong == 0 ? 0 : 1;
+}
