@@ -1,8 +1,9 @@
 # Shared by the scripts: where the project is, and how its builds are made.
 # Each build is a preset of CMakePresets.json (x86_64, i386, x86_64-clang,
-# i386-clang, x86_64-asan, i386-asan, x86_64-tsan, x86_64-lto, x86_64-debug, x86_64-musl,
-# aarch64, armhf, s390x, ppc64el, riscv64, armel, mips64el) in build/NAME;
-# the presets hold the compilers, toolchain files and sanitizer flags.
+# i386-clang, x86_64-asan, i386-asan, x86_64-tsan, x86_64-lto,
+# x86_64-debug, x86_64-musl, aarch64, armhf, s390x, ppc64el, riscv64, armel,
+# mips64el) in build/NAME; the presets hold the compilers, toolchain files
+# and sanitizer flags.
 # shellcheck shell=bash
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
