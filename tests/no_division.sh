@@ -39,7 +39,7 @@ for lib in "$@"; do
     $2 == f {on = 1; next}
     on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
-    on && /^ *[0-9a-f]+:\t/ {print}')
+    on && /^ *[0-9a-f]+:[ \t]/ {print}')
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif grep -Eq "$division" <<<"$body"; then
