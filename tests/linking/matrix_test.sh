@@ -9,7 +9,7 @@
 # then reports itself skipped, unless a cell failed.
 #   matrix_test.sh BUILD_DIR SOURCE_DIR GCC G++ CLANG CLANG++ [TOOLCHAIN_FILE]
 # The compilers are those of the build's target (the toolchain file tells
-# clang the target).
+# clang the target); "-" for one that cannot be told it, which is skipped.
 set -euo pipefail
 build=$1 src=$2 toolchain=${7:-}
 declare -A c_compiler=([gcc]=$3 [clang]=$5) cxx_compiler=([gcc]=$4 [clang]=$6)
@@ -29,6 +29,9 @@ printf '%-8s %-16s %-8s %-16s  %s\n' compiler way opt linker result
 
 for compiler in gcc clang; do
   cc=${c_compiler[$compiler]} cxx=${cxx_compiler[$compiler]}
+  if [ "$cc" = - ]; then
+    echo "skip     $compiler: this cross build has no toolchain file to tell it the target"; skipped=1; continue
+  fi
   args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
   [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
   if ! command -v "$cc" >/dev/null || ! command -v "$cxx" >/dev/null; then
