@@ -8,7 +8,9 @@
 #   the x86_64 and x86_64-clang workflows pass with its compilers.
 # - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
 #   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
-#   headers), installs, and a find_package project and a FetchContent
+#   headers; and the profile under link-time optimization: gcc 10's -pg
+#   program, so built, records no call at all, with dysize not inlined),
+#   installs, and a find_package project and a FetchContent
 #   project build and print the right days.
 # The three run at once, each in a root of its own; each step is named, has
 # a time limit, and a failing step's log is shown. Where this machine cannot
@@ -125,7 +127,7 @@ packages() {  # packages RELEASE: the packages and the workflows
   fi
   step "$r" "scripts/deps native" "scripts/deps native"
   for preset in x86_64 x86_64-clang; do
-    step "$r" "cmake --workflow --preset $preset" "cmake --workflow --preset $preset >/dev/null"
+    step "$r" "cmake --workflow --preset $preset" "cmake --workflow --preset $preset"
   done
   in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
     | sed "s/^/      $r: /"
@@ -136,7 +138,7 @@ oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
   step "$r" "apt-get install cmake g++ libgtest-dev libgmock-dev" "$apt_install cmake make g++ git pkgconf \
     libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | head -1; g++ --version | head -1"
   step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
-    >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^header\\.cxx20\\.'"
+    >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$)'"
   step "$r" "cmake --install, to /usr/local" "cmake --install /build/b >/dev/null && ldconfig"
   step "$r" "a find_package(dysize) project prints the days" "cmake -S tests/consumer -B /build/c \
     >/dev/null && cmake --build /build/c >/dev/null && for p in c_dysize c_dysize_static cxx_dysize_p; do \

@@ -25,9 +25,15 @@ if ! timeout 300 cmake -S "$src" -B "$work/dysize" "${args[@]}" "${lto[@]}" -DBU
   cat "$work/dysize.log"; echo "FAIL  dysize does not build and install with LTO flags"; exit 1
 fi
 
-fail=0
+fail=0 skipped=0
 for how in embedded installed; do
   if [ $how = embedded ]; then
+    # CMake's interprocedural optimization archives clang's objects with
+    # llvm-ar, which a machine with clang alone may lack.
+    if "$cc" --version 2>/dev/null | grep -q clang && ! compgen -c llvm-ar | grep -q .; then
+      echo "skip  embedded: CMake's interprocedural optimization with clang needs llvm-ar (Debian: llvm)"
+      skipped=1; continue
+    fi
     way=(-DDYSIZE_SOURCE_DIR="$src" -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON)
   else
     way=(-DCMAKE_PREFIX_PATH="$work/prefix" -DCMAKE_C_FLAGS=-flto -DCMAKE_EXE_LINKER_FLAGS=-flto)
@@ -42,8 +48,9 @@ for how in embedded installed; do
     echo "ok    $how: gprof counts every call of dysize"
   else
     status=$?
-    [ $status -eq 77 ] && exit 77
+    if [ $status -eq 77 ]; then skipped=1; continue; fi
     echo "FAIL  $how: gprof's count (status $status)"; fail=1
   fi
 done
-exit $fail
+[ $fail -eq 0 ] || exit 1
+[ $skipped -eq 0 ] || exit 77
