@@ -23,7 +23,8 @@
  * It is a POSIX.1-2008 program (getline), and says so itself:
  *   cc -std=c11 yeardays.c -ldysize
  */
-#define _POSIX_C_SOURCE 200809L
+/* The feature-test macro that POSIX reserves for programs to set. */
+#define _POSIX_C_SOURCE 200809L /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
 
 #include <dysize.h>
 
