@@ -32,7 +32,7 @@ git -C "$work/dysize" init -q -b main
 git -C "$work/dysize" add -A
 git -C "$work/dysize" -c user.name=dysize -c user.email=dysize@localhost commit -q -m snapshot
 
-fail=0
+fail=0 skipped=0
 check() {  # check NAME COMMAND...
   local name=$1; shift
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
@@ -44,7 +44,14 @@ args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPIL
 cases=("FetchContent|-DDYSIZE_REPOSITORY=$work/dysize"
        "add_subdirectory, BUILD_SHARED_LIBS=ON|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON"
        "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98")
-if "$cc" --version 2>/dev/null | grep -q clang; then
+sanitizers_link() {  # can the compiler link a program with ASan and UBSan?
+  echo 'int main(void) { return 0; }' >"$work/probe.c"
+  "$cc" -fsanitize=address,undefined "$work/probe.c" -o "$work/probe" 2>/dev/null
+}
+if "$cc" --version 2>/dev/null | grep -q clang && ! sanitizers_link; then
+  echo "skip  ASan and UBSan as directory options: $cc cannot link them here (Debian: libclang-rt-N-dev)"
+  skipped=1
+elif "$cc" --version 2>/dev/null | grep -q clang; then
   cases+=("add_subdirectory, shared, ASan and UBSan as directory options|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON -DPARENT_SANITIZERS=ON")
 fi
 
@@ -89,4 +96,5 @@ for c in "${cases[@]}"; do
     done
   done
 done
-exit $fail
+[ $fail -eq 0 ] || exit 1
+[ $skipped -eq 0 ] || exit 77
