@@ -1,6 +1,7 @@
 # Builds dysize for x86-64 Linux with the musl C library (Debian's
-# musl-tools): musl-gcc for C, and g++ with musl-gcc's specs and none of
-# glibc's C++ headers for C++. The library's C++ needs no C++ runtime, and
+# musl-tools): musl-gcc for C, and for C++ g++ with musl-gcc's driver
+# settings (its -specs file) and none of glibc's C++ headers. The library's
+# C++ needs no C++ runtime, and
 # Debian has none for musl, so the libraries and programs are linked as C,
 # and the tests are those that need no C++ runtime (tests/c_only). The
 # programs run natively, on musl's own dynamic loader.
