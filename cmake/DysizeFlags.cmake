@@ -5,7 +5,7 @@
 # The processor family, in one spelling: i386, x86_64, aarch64, arm, s390x,
 # ppc64le, riscv64, mips64el, ...
 string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" dysize_processor)
-if(dysize_processor MATCHES "^i[3-6]86$")
+if(dysize_processor MATCHES "^(i[3-6]86|x86)$")
   set(dysize_processor i386)
 elseif(dysize_processor STREQUAL "amd64")
   set(dysize_processor x86_64)
@@ -17,26 +17,44 @@ endif()
 
 set(dysize_compile_options
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-  -fstack-protector-strong
-  -frecord-gcc-switches)  # keeps these flags in the objects, for checking
-# What the processor has against control-flow hijacking: x86's CET (indirect
-# branch tracking and the shadow stack), ARMv8's BTI and pointer
-# authentication.
-if(dysize_processor MATCHES "^(i386|x86_64)$")
-  list(APPEND dysize_compile_options -fcf-protection=full)
-elseif(dysize_processor STREQUAL "aarch64")
-  list(APPEND dysize_compile_options -mbranch-protection=standard)
-elseif(dysize_processor STREQUAL "arm")
+  -fstack-protector-strong)
+if(WIN32)
+  # What the PE format has: the stack protector's canaries, whose run-time
+  # routines come in from the link line; address-space layout
+  # randomization, with the whole 64-bit address space on x64; and memory
+  # that is data never runs. The DLL's and programs' headers carry no time
+  # stamp, so that a build is the same file each time.
+  # The compiler's run-time libraries (libgcc, the stack protector's
+  # libssp, and for the tests libstdc++ and winpthread) are linked into
+  # each of the project's own binaries, which therefore need no DLL but the
+  # system's, and dysize.dll.
+  set(dysize_link_options -fstack-protector-strong -static
+    LINKER:--dynamicbase LINKER:--nxcompat LINKER:--no-insert-timestamp)
+  if(dysize_processor STREQUAL "x86_64")
+    list(APPEND dysize_link_options LINKER:--high-entropy-va)
+  endif()
+else()
+  # The compiler's options are kept in the objects, for checking.
+  list(APPEND dysize_compile_options -frecord-gcc-switches)
+  # What the processor has against control-flow hijacking: x86's CET
+  # (indirect branch tracking and the shadow stack), ARMv8's BTI and
+  # pointer authentication, which ELF's notes mark.
+  if(dysize_processor MATCHES "^(i386|x86_64)$")
+    list(APPEND dysize_compile_options -fcf-protection=full)
+  elseif(dysize_processor STREQUAL "aarch64")
+    list(APPEND dysize_compile_options -mbranch-protection=standard)
+  endif()
+  set(dysize_link_options
+    LINKER:-z,relro LINKER:-z,now
+    LINKER:-z,noexecstack
+    LINKER:--as-needed)
+endif()
+if(dysize_processor STREQUAL "arm")
   # 32-bit ARM's compiler notes, in the tests, where GCC 7.1 changed how some
   # arguments of C++ templates are passed; nothing here is built against an
   # older compiler.
   list(APPEND dysize_compile_options -Wno-psabi)
 endif()
-
-set(dysize_link_options
-  LINKER:-z,relro LINKER:-z,now
-  LINKER:-z,noexecstack
-  LINKER:--as-needed)
 
 # The profiler's entry hook. On x86 it is mcount, which takes the address of
 # the function's counter word and finds the caller in the frame, so dysize
@@ -45,7 +63,19 @@ set(dysize_link_options
 # arm64, s390x, POWER, RISC-V and MIPS, __gnu_mcount_nc finds it on the
 # stack on 32-bit ARM), so the compiler's -pg makes the one call per entry
 # instead.
-if(dysize_processor MATCHES "^(i386|x86_64)$")
+set(dysize_profiler_library "")
+# On Windows, MinGW-w64's -pg makes the call, to mcount on 32-bit x86 and
+# to __fentry__ on x64, both in its libgmon.a, which the profiled library
+# brings to the programs that link it.
+if(WIN32)
+  if(dysize_processor STREQUAL "x86_64")
+    set(dysize_profiler_hook __fentry__)
+  else()
+    set(dysize_profiler_hook mcount)
+  endif()
+  set(dysize_hook_in_source OFF)
+  set(dysize_profiler_library gmon)
+elseif(dysize_processor MATCHES "^(i386|x86_64)$")
   set(dysize_profiler_hook mcount)
   set(dysize_hook_in_source ON)
 elseif(dysize_processor STREQUAL "arm")
@@ -69,9 +99,11 @@ function(dysize_own_target)
 endfunction()
 
 # The profiled library is built where the platform has the profiler's hook
-# (glibc has it; musl has none).
+# (glibc and MinGW-w64 have it; musl has none).
 include(CheckFunctionExists)
+set(CMAKE_REQUIRED_LIBRARIES ${dysize_profiler_library})
 check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)
+unset(CMAKE_REQUIRED_LIBRARIES)
 if(NOT dysize_has_profiler_hook)
   message(STATUS "dysize: the profiled library is not built: the C library has no "
     "profiler's hook ${dysize_profiler_hook}")

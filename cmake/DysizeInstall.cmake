@@ -12,33 +12,38 @@ set(dysize_libraries dysize dysize_static)
 if(TARGET dysize_p)
   list(APPEND dysize_libraries dysize_p)
 endif()
+# (On Windows the DLL is a program's file, in bin, and its import library
+# libdysize.dll.a an archive, in lib.)
 install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 
-# The development link name, libdysize.so, is a linker script rather than a
-# symbolic link: it brings in the object of cmake/dysize_needed.c, and then
-# libdysize.so.1, so that -ldysize (or the script's full path) records
-# libdysize.so.1 as needed and binds dysize to it under link-time
-# optimization too. The linkers look for the script's relative names beside
-# the script, so the installed tree may move. The CMake package puts the
-# object on its users' link lines itself. (One script for each
-# configuration, named as its library is.)
-set(dysize_link_script
-  ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
-file(GENERATE OUTPUT ${dysize_link_script}
-  CONTENT "/* GNU ld script: the object that references dysize, then the library */
+if(NOT WIN32)
+  # The development link name, libdysize.so, is a linker script rather than a
+  # symbolic link: it brings in the object of cmake/dysize_needed.c, and then
+  # libdysize.so.1, so that -ldysize (or the script's full path) records
+  # libdysize.so.1 as needed and binds dysize to it under link-time
+  # optimization too. The linkers look for the script's relative names beside
+  # the script, so the installed tree may move. The CMake package puts the
+  # object on its users' link lines itself. (One script for each
+  # configuration, named as its library is.)
+  set(dysize_link_script
+    ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
+  file(GENERATE OUTPUT ${dysize_link_script}
+    CONTENT "/* GNU ld script: the object that references dysize, then the library */
 INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
 ")
-if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
-  set(dysize_needed_object ${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
-else()
-  set(dysize_needed_object $<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(dysize_needed_object ${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+  else()
+    set(dysize_needed_object $<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+  endif()
+  target_link_options(dysize INTERFACE $<INSTALL_INTERFACE:${dysize_needed_object}>)
+  install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
+    RENAME needed.o COMPONENT Development)
 endif()
-target_link_options(dysize INTERFACE $<INSTALL_INTERFACE:${dysize_needed_object}>)
-install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
-  RENAME needed.o COMPONENT Development)
 install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir}
   COMPONENT Development)
 
@@ -62,10 +67,15 @@ if(TARGET dysize_p)
   list(APPEND dysize_pc_files dysize_p)
 endif()
 foreach(pc IN LISTS dysize_pc_files)
+  set(pc_extra_libs "")
   if(pc STREQUAL "dysize")
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
+    # (MinGW-w64's profiler hook is a library of its own.)
+    foreach(library IN LISTS dysize_profiler_library)
+      string(APPEND pc_extra_libs " -l${library}")
+    endforeach()
   endif()
   set(pc_prefix @pc_prefix@)   # these are left for the install step
   set(pc_libdir @pc_libdir@)

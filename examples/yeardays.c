@@ -20,12 +20,10 @@
  * the options, and an argument that starts with a minus sign and a digit is
  * a negative year.
  *
- * It is a POSIX.1-2008 program (getline), and says so itself:
+ * It is a program of standard C alone, for POSIX systems and Windows alike
+ * (where standard input and output are text streams, lines end in CR LF):
  *   cc -std=c11 yeardays.c -ldysize
  */
-/* The feature-test macro that POSIX reserves for programs to set. */
-#define _POSIX_C_SOURCE 200809L /* NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp) */
-
 #include <dysize.h>
 
 #include <errno.h>
@@ -114,6 +112,41 @@ static int output_failed(int error)
     return EXIT_FAILURE;
 }
 
+/* Reads the next line of IN, its newline included, into *LINE, which it
+   grows as needed (from NULL and 0 at first) and ends with a NUL byte, and
+   sets *LENGTH to the bytes read. Returns 1 when it read any byte, and 0 at
+   the end of the input, on a read error, and when the line does not fit
+   into memory (errno is then ENOMEM), none of which sets the end-of-file
+   mark. */
+static int get_line(char **line, size_t *size, size_t *length, FILE *in)
+{
+    size_t n = 0;
+    int c;
+
+    while ((c = getc(in)) != EOF) {
+        if (n + 1 >= *size) { /* room for this byte and the NUL */
+            const size_t grown = *size < 128 ? 128 : *size * 2;
+            char *bigger = grown > *size ? realloc(*line, grown) : NULL;
+            if (bigger == NULL) {
+                errno = ENOMEM;
+                return 0;
+            }
+            *line = bigger;
+            *size = grown;
+        }
+        (*line)[n++] = (char)c;
+        if (c == '\n') {
+            break;
+        }
+    }
+    if (n == 0) {
+        return 0;
+    }
+    (*line)[n] = '\0';
+    *length = n;
+    return 1;
+}
+
 /* Answers each line of standard input; returns 1 when every line was a
    year, and 0 otherwise. It stops at the first write that fails, with its
    error in *WRITE_ERROR. */
@@ -127,10 +160,9 @@ static int read_years(int *write_error)
     for (;;) {
         char where[40];
         int year;
-        ssize_t length;
+        size_t length = 0;
         errno = 0;
-        length = getline(&line, &size, stdin);
-        if (length == -1) {
+        if (!get_line(&line, &size, &length, stdin)) {
             break;
         }
         ++number;
@@ -138,7 +170,7 @@ static int read_years(int *write_error)
             line[--length] = '\0';
         }
         /* A line with a NUL byte in it is not a year, whatever precedes it. */
-        if ((size_t)length == strlen(line) && parse_year(line, &year)) {
+        if (length == strlen(line) && parse_year(line, &year)) {
             *write_error = put_year(year);
             if (*write_error != 0) {
                 break;
@@ -146,11 +178,11 @@ static int read_years(int *write_error)
             continue;
         }
         (void)snprintf(where, sizeof where, "line %lu: ", number);
-        not_a_year(where, line, (size_t)length);
+        not_a_year(where, line, length);
         ok = 0;
     }
-    /* getline stops at the end of the input or at an error, and a line that
-       does not fit into memory is an error that leaves no mark on the
+    /* get_line stops at the end of the input or at an error, and a line
+       that does not fit into memory is an error that leaves no mark on the
        stream: anything but the end is a failure. */
     if (*write_error == 0 && (ferror(stdin) || !feof(stdin))) {
         const int error = errno != 0 ? errno : EIO;

@@ -7,6 +7,10 @@ extern "C" {
 
 int dysize_via_c_header(int year);
 int dysize_via_c_declaration(int year);
+#if defined(_WIN32) && defined(DYSIZE_TEST_DLL)
+/* The entry of dysize in the program's import table: where its calls go. */
+int (*dysize_import_entry(void))(int);
+#endif
 
 #ifdef __cplusplus
 }

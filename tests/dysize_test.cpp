@@ -7,9 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -104,6 +110,57 @@ TEST(Dysize, ManyThreadsAtOnceGetTheRightAnswers)
     EXPECT_EQ(wrong.load(), 0) << "wrong answers among " << threads * years_each << " calls";
 }
 
+#ifdef _WIN32
+// A file name in one spelling: wine names a file of the host's tree as
+// Z:\DIR\FILE, the build as /DIR/FILE; Windows' names ignore case.
+std::string plain_name(std::string name)
+{
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name.size() > 2 && name[1] == ':') {
+        name.erase(0, 2);
+    }
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name;
+}
+
+// The file of the module (the program or a DLL) that holds ADDRESS.
+std::string module_file(const void *address)
+{
+    HMODULE module = nullptr;
+    if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                               GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                           static_cast<LPCSTR>(address), &module) == 0) {
+        return "no module";
+    }
+    char name[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(module, name, sizeof name);
+    return plain_name(std::string(name, length));
+}
+
+// The dysize that the calls above reach is the one built here: linked to
+// the DLL, a call goes through the program's import table, whose entry
+// (dysize_import_entry) is the dysize that dysize.dll exports; linked to
+// the archive, dysize lies in the program itself.
+TEST(Linkage, DysizeIsThisProjects)
+{
+#ifdef DYSIZE_TEST_DLL
+    const void *target = reinterpret_cast<const void *>(dysize_import_entry());
+    EXPECT_EQ(module_file(target), plain_name(DYSIZE_EXPECTED_OBJECT))
+        << "the import table's dysize is in " << module_file(target);
+    const HMODULE dll = GetModuleHandleA("dysize.dll");
+    ASSERT_NE(dll, nullptr) << "dysize.dll is not loaded";
+    EXPECT_EQ(reinterpret_cast<const void *>(GetProcAddress(dll, "dysize")), target)
+        << "the import table's dysize is not dysize.dll's export";
+#else
+    char program[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
+    EXPECT_EQ(module_file(reinterpret_cast<const void *>(&dysize)),
+              plain_name(std::string(program, length)));
+    EXPECT_EQ(GetModuleHandleA("dysize.dll"), nullptr) << "dysize.dll is loaded";
+#endif
+}
+#else
 std::string real_path(const char *path)
 {
     char *resolved = realpath(path, nullptr);
@@ -123,5 +180,6 @@ TEST(Linkage, DysizeIsThisProjects)
     EXPECT_EQ(real_path(info.dli_fname), real_path(DYSIZE_EXPECTED_OBJECT))
         << "dysize resolves to " << info.dli_fname;
 }
+#endif
 
 }  // namespace

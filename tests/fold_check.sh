@@ -7,9 +7,11 @@ LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 source=$1; shift
 object=${source%.*}.o
 "$@" -O2 -c -o "$object" "$source"
-# (MIPS marks a call with a second relocation, R_MIPS_JALR, a hint for
-# the linker: not a call of its own.)
-calls=$(readelf -rW "$object" | grep -w dysize | grep -cv R_MIPS_JALR || true)
+# The relocations, read with the target's objdump ($OBJDUMP): ELF's and
+# PE's alike (32-bit Windows names the symbol _dysize). MIPS marks a call
+# with a second relocation, R_MIPS_JALR, a hint for the linker: not a call
+# of its own.
+calls=$("${OBJDUMP:-objdump}" -r "$object" | grep -Ew '_?dysize' | grep -cv R_MIPS_JALR || true)
 if [ "$calls" != 1 ]; then
   echo "FAIL: dysize(year) + dysize(year) makes $calls calls of dysize, not 1"
   exit 1

@@ -9,7 +9,18 @@
 set(c_headers assert ctype errno float limits locale math setjmp signal stdarg
   stddef stdio stdlib string time)
 set(c99_headers complex fenv inttypes iso646 stdbool stdint tgmath wchar wctype)
-set(c11_headers stdalign stdatomic stdnoreturn threads uchar)
+set(c11_headers stdalign stdatomic stdnoreturn uchar)
+# C11 makes <threads.h> optional; it is checked with where the C library has
+# it (MinGW-w64's has none).
+include(CheckIncludeFile)
+set(CMAKE_REQUIRED_FLAGS -std=c11)
+check_include_file(threads.h dysize_have_threads_h)
+unset(CMAKE_REQUIRED_FLAGS)
+if(dysize_have_threads_h)
+  list(APPEND c11_headers threads)
+else()
+  message(STATUS "dysize: the C library has no <threads.h>; the header checks leave it out")
+endif()
 set(cxx98_headers algorithm bitset complex deque exception fstream functional
   iomanip ios iosfwd iostream istream iterator limits list locale map memory new
   numeric ostream queue set sstream stack stdexcept streambuf string typeinfo

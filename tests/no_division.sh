@@ -5,7 +5,9 @@
 # objdump ($OBJDUMP). Whether a library was optimized is read from the
 # compiler's options that it records (-frecord-gcc-switches), so the check
 # runs whatever the build type is called; without optimization it reports
-# itself skipped.
+# itself skipped. Where objects record no options (PE), the build gives its
+# level in $DYSIZE_OPTIMIZATION. On 32-bit Windows C's names carry a
+# leading underscore (_dysize).
 #   no_division.sh LIBRARY...
 #   no_division.sh --inlined FUNCTION PROGRAM
 # The second form checks a function of a program into which dysize was
@@ -25,18 +27,21 @@ division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|d
 division+='|<__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
 fail=0
 for lib in "$@"; do
-  if ! recorded=$(readelf -p .GCC.command.line "$lib" 2>/dev/null) || [ -z "$recorded" ]; then
+  if [ -n "${DYSIZE_OPTIMIZATION+set}" ]; then
+    level=${DYSIZE_OPTIMIZATION:+ $DYSIZE_OPTIMIZATION}
+  elif ! recorded=$(readelf -p .GCC.command.line "$lib" 2>/dev/null) || [ -z "$recorded" ]; then
     echo "FAIL  $(basename "$lib"): records no compiler options"; fail=1; continue
+  else
+    # The last -O option counts; none is -O0.
+    level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
   fi
-  # The last -O option counts; none is -O0.
-  level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
   if [ -z "$level" ] || [ "$level" = " -O0" ]; then
     echo "skipped: $(basename "$lib") is built without optimization"; exit 77
   fi
   # The function's instructions, to the next symbol that is not a local
   # label (objdump shows RISC-V's .L labels as headers of their own).
   body=$("$objdump" -d --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
-    $2 == f {on = 1; next}
+    $2 == f || $2 == "<_" substr(f, 2) {on = 1; next}
     on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
     on && /^ *[0-9a-f]+:[ \t]/ {print}')

@@ -7,12 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <climits>
 #include <cstdint>
 #include <memory>
 #include <numeric>
+#include <type_traits>
 #include <vector>
 
 #ifdef DYSIZE_HOOK_IN_SOURCE
@@ -81,15 +86,28 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
 #endif
 }
 
+using Fn = int (*)(int);
+
+#ifdef _WIN32
+// The plain dysize, from the DLL beside the program.
+TEST(Profiled, AnswersAsThePlainLibrary)
+{
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, BOOL (WINAPI *)(HMODULE)> plain_library(
+        LoadLibraryA(DYSIZE_PLAIN_LIBRARY), FreeLibrary);
+    ASSERT_NE(plain_library, nullptr) << "LoadLibrary: error " << GetLastError();
+    const auto plain = reinterpret_cast<Fn>(
+        reinterpret_cast<void *>(GetProcAddress(plain_library.get(), "dysize")));
+    ASSERT_NE(plain, nullptr) << "GetProcAddress: error " << GetLastError();
+#else
 TEST(Profiled, AnswersAsThePlainLibrary)
 {
     const std::unique_ptr<void, int (*)(void *)> plain_library(
         dlopen(DYSIZE_PLAIN_LIBRARY, RTLD_NOW | RTLD_LOCAL), dlclose);
     ASSERT_NE(plain_library, nullptr) << dlerror();
-    using Fn = int (*)(int);
     const auto plain = reinterpret_cast<Fn>(dlsym(plain_library.get(), "dysize"));
     ASSERT_NE(plain, nullptr) << dlerror();
-    ASSERT_NE(plain, &dysize) << "dlsym found the profiled dysize, not the plain one";
+#endif
+    ASSERT_NE(plain, &dysize) << "found the profiled dysize, not the plain one";
     for (int y : branch_years()) {
         EXPECT_EQ(dysize(y), plain(y)) << "year " << y;
     }

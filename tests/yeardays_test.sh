@@ -2,13 +2,23 @@
 # The example program: each year with its day count on stdout, from the
 # command line or else from stdin; each argument or line that is not a 32-bit
 # whole number named on stderr, never printed; the options of a Unix tool.
-# The program runs through $DYSIZE_EMULATOR, if set.
+# The program runs through $DYSIZE_EMULATOR, if set. A Windows program
+# ($DYSIZE_WINDOWS) reads and writes text streams, whose lines end in CR LF:
+# the CRs of its output are dropped before it is compared, and a CR before
+# a newline of its input is a part of the line end.
 set -euo pipefail
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 prog=(${DYSIZE_EMULATOR:-} "$1")
 fail=0
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
+windows=${DYSIZE_WINDOWS:-}
+# text OUT: drops the CRs of Windows' line ends from $OUT and the file $err.
+text() {
+  [ -n "$windows" ] || return 0
+  printf -v "$1" '%s' "${!1//$'\r'/}"
+  sed -i 's/\r$//' "$err"
+}
 
 # [input=TEXT] [output=FILE] check ARGS... :: STATUS STDOUT STDERR_PATTERN
 # runs the program with ARGS, TEXT on its stdin (none by default) and its
@@ -24,6 +34,7 @@ check() {
   else
     out=$(printf '%s' "${input:-}" | "${prog[@]}" "${args[@]}" 2>"$err") || status=$?
   fi
+  text out
   if [ "$status" != "$1" ] || [ "$out" != "$2" ] || ! grep -qE -- "$3" <<<"$(cat "$err")$([ -z "$3" ] && echo)"; then
     printf 'FAIL: yeardays %s <<< %q\n  status %s (want %s)\n  stdout %q (want %q)\n  stderr %q (want /%s/)\n' \
       "${args[*]}" "${input:-}" "$status" "$1" "$out" "$2" "$(cat "$err")" "$3"
@@ -47,7 +58,7 @@ check 1.5 :: 1 "" "'1.5' is not a year"
 check - :: 1 "" "'-' is not a year"
 
 # Options: help on stdout, -- before negative years or none, unknown ones.
-check -h :: 0 "$("${prog[@]}" --help)" '^$'
+check -h :: 0 "$("${prog[@]}" --help | tr -d '\r')" '^$'   # the same as --help
 check --help :: 0 "usage: yeardays [YEAR...]${nl}Prints each YEAR with its number of days in the proleptic Gregorian${nl}calendar; with no YEAR, reads the years from standard input, one a line." '^$'
 check -- -5 :: 0 "-5 365" '^$'
 check -- -h :: 1 "" "'-h' is not a year"
@@ -66,10 +77,15 @@ input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${n
 input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 3: ''"
 input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 5: ' 7'"
 input="1900${nl}abc${nl}${nl}2024${nl} 7${nl}2024 ${nl}" check :: 1 "1900 365${nl}2024 366" "line 6: '2024 '"
-input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 1: '2147483648'"
-input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024\\\\r'"
+if [ -n "$windows" ]; then
+  input="2147483648"$'\r'"${nl}2024"$'\r'"${nl}" check :: 1 "2024 366" "line 1: '2147483648' "
+else
+  input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 1: '2147483648'"
+  input="2147483648${nl}2024"$'\r'"${nl}" check :: 1 "" "line 2: '2024\\\\r'"
+fi
 # A NUL byte inside a line (bash cannot hold one in a variable).
 out=$(printf '12\0003\n8\n' | "${prog[@]}" 2>"$err") && status=0 || status=$?
+text out
 if [ "$status" != 1 ] || [ "$out" != "8 366" ] || ! grep -q "line 1: " "$err"; then
   printf 'FAIL: a line with a NUL byte: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"
   fail=1
@@ -78,6 +94,8 @@ fi
 # A rejected text is quoted safely: control characters and bytes that are
 # not printable escaped, and a long one cut, with a mark; never raw.
 quoted() {  # quoted NAME WANT: stderr holds WANT (a fixed string) and no raw control byte
+  local none=""
+  text none
   if ! grep -qF -- "$2" "$err" || LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f-\xff]' "$err"; then
     printf 'FAIL: %s: stderr %q, want it to hold %q\n' "$1" "$(cat "$err")" "$2"; fail=1
   fi
@@ -94,6 +112,7 @@ quoted "a long line, cut" "line 1: '${long:0:64}'... (cut: 5000 bytes in all) is
 # A read error is an error: what was printed before stays, and the rest is
 # not taken for the end of the input.
 out=$("${prog[@]}" </ 2>"$err") && status=0 || status=$?
+text out
 if [ "$status" != 1 ] || [ -n "$out" ] || ! grep -q "standard input, after line 0: " "$err"; then
   printf 'FAIL: reading a directory: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"; fail=1
 fi

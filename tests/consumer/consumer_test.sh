@@ -10,7 +10,11 @@
 # CMAKE_INSTALL_INCLUDEDIR, and installs that build.
 # TARGET_OPTION is what tells the compilers the toolchain file's target
 # (clang's --target), where they do not know it.
-# The programs run through $DYSIZE_EMULATOR, if set.
+# The programs run through $DYSIZE_EMULATOR, if set. On Windows
+# ($DYSIZE_WINDOWS) they are .exe files, their lines end in CR LF, and they
+# find dysize.dll as Windows finds a DLL, on the path (wine's WINEPATH),
+# where the install's bin is put; the installed tree is checked to be laid
+# out as on Windows.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 absolute=""
@@ -23,6 +27,12 @@ fi
 emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
+windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
+# The DLLs or shared libraries that a program needs, one a line.
+needed() {
+  if [ -n "$windows" ]; then "${OBJDUMP:-objdump}" -p "$1" | awk '/DLL Name:/ {print $3}'
+  else readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'; fi
+}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -55,11 +65,21 @@ if [ -n "$absolute" ]; then
   done
 else
   cmake --install "$build" --prefix "$prefix" >/dev/null
+  if [ -n "$windows" ]; then
+    layout=$(cd "$prefix" && find bin include lib -maxdepth 1 \( -type f -o -type d -path 'lib/*' \) | sort | tr '\n' ' ')
+    if [ "$layout" = "bin/dysize.dll include/dysize.h lib/cmake lib/libdysize.a lib/libdysize.dll.a lib/libdysize_p.a lib/pkgconfig " ]; then
+      echo "ok    installed as on Windows: $layout"
+    else
+      echo "FAIL  installed: $layout"; fail=1
+    fi
+  fi
 fi
+export WINEPATH="$prefix/bin${WINEPATH:+;$WINEPATH}"
 
 run() {  # run NAME PROGRAM: the program must print the expected days
   local out
-  out=$("${emulator[@]}" "$2") || out="$out (exit status $?)"
+  out=$("${emulator[@]}" "$2$exe") || out="$out (exit status $?)"
+  [ -z "$windows" ] || out=${out//$'\r'/}
   if [ "$out" = "$want" ]; then echo "ok    $1"; else echo "FAIL  $1: printed $(printf %q "$out")"; fail=1; fi
 }
 
@@ -72,7 +92,7 @@ done
 # In a project of both languages, a C program takes an archive with the C
 # linker: nothing of C++ in its link, and no libstdc++ among what it needs.
 for t in dysize_static dysize_p; do
-  needed=$(readelf -d "$work/consumer/c_$t" | grep NEEDED || true)
+  needed=$(needed "$work/consumer/c_$t$exe" | tr '\n' ' ')
   link=$(cat "$work/consumer/CMakeFiles/c_$t.dir/link.txt")
   if grep -q 'libstdc++' <<<"$needed" || [[ $link == "$cxx "* ]] || [[ $link == *"-lstdc++"* ]]; then
     echo "FAIL  find_package: the C program linked to dysize::$t is linked as C++: $link; $needed"; fail=1
@@ -87,15 +107,17 @@ PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name dysize.pc)")
 target_option=()
 [ -n "$target" ] && target_option=("$target")
 libdir=$(pkg-config --variable=libdir dysize)
+rpath=(-Wl,-rpath,"$libdir")
+[ -z "$windows" ] || rpath=()
 # shellcheck disable=SC2046  # pkg-config prints several flags
-"$cc" "${target_option[@]}" "$here/days.c" -o "$work/pc_shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
+"$cc" "${target_option[@]}" "$here/days.c" -o "$work/pc_shared$exe" $(pkg-config --cflags --libs dysize) "${rpath[@]}"
 run "pkg-config: dysize" "$work/pc_shared"
 # shellcheck disable=SC2046
-"$cc" "${target_option[@]}" -static "$here/days.c" -o "$work/pc_static" $(pkg-config --static --cflags --libs dysize) \
+"$cc" "${target_option[@]}" -static "$here/days.c" -o "$work/pc_static$exe" $(pkg-config --static --cflags --libs dysize) \
   || { echo "FAIL  pkg-config --static: does not link"; fail=1; }
-[ -x "$work/pc_static" ] && run "pkg-config --static: dysize" "$work/pc_static"
+[ -x "$work/pc_static$exe" ] && run "pkg-config --static: dysize" "$work/pc_static"
 # shellcheck disable=SC2046
-"$cxx" "${target_option[@]}" "$here/days.cpp" -o "$work/pc_profiled" $(pkg-config --cflags --libs dysize_p)
+"$cxx" "${target_option[@]}" "$here/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
 run "pkg-config: dysize_p" "$work/pc_profiled"
 
 exit $fail

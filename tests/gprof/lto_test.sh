@@ -8,7 +8,9 @@
 # exactly the calls of dysize that it made (gprof_test.sh), from count_days
 # or from main, into which the optimizer may put count_days.
 #   lto_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER GPROF [TOOLCHAIN_FILE]
-# The programs run through $DYSIZE_EMULATOR, if set.
+# The programs run through $DYSIZE_EMULATOR, if set, and carry the
+# suffix $DYSIZE_EXE_SUFFIX (.exe on Windows); $DYSIZE_GPROF_COUNT_UNCHECKED
+# is gprof_test.sh's --count-unchecked.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 src=$1 cc=$2 cxx=$3 gprof=$4 toolchain=${5:-}
@@ -44,7 +46,8 @@ for how in embedded installed; do
     cat "$dir.log"; echo "FAIL  $how: the profiled program does not build"; fail=1; continue
   fi
   echo "== $how, ${way[*]:1}"
-  if timeout 300 "$here/gprof_test.sh" "$dir/gprof_caller" "$gprof" 'count_days|main'; then
+  if timeout 300 "$here/gprof_test.sh" ${DYSIZE_GPROF_COUNT_UNCHECKED:+--count-unchecked} \
+       "$dir/gprof_caller${DYSIZE_EXE_SUFFIX:-}" "$gprof" 'count_days|main'; then
     echo "ok    $how: gprof counts every call of dysize"
   else
     status=$?

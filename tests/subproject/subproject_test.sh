@@ -10,7 +10,10 @@
 # shared, dysize installs that library and nothing else. The parent may
 # build C++98, and, with clang, give sanitizers as directory options.
 #   subproject_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
-# The programs run through $DYSIZE_EMULATOR, if set.
+# The programs run through $DYSIZE_EMULATOR, if set. On Windows
+# ($DYSIZE_WINDOWS) they are .exe files whose lines end in CR LF; in the
+# build tree they find dysize.dll on the path (wine's WINEPATH), installed
+# beside themselves, as Windows finds a DLL.
 set -euo pipefail
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
 export LC_ALL=C
@@ -18,6 +21,12 @@ export LC_ALL=C
 emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
+windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
+# The DLLs or shared libraries that a program needs, one a line.
+needed() {
+  if [ -n "$windows" ]; then "${OBJDUMP:-objdump}" -p "$1" | awk '/DLL Name:/ {print $3}'
+  else readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'; fi
+}
 if ! command -v git >/dev/null; then
   echo "skipped: FetchContent needs git"; exit 77
 fi
@@ -76,21 +85,25 @@ for c in "${cases[@]}"; do
   fi
   # (FetchContent puts dysize's source under _deps/dysize-src.)
   programs=$(find "$build" -path "$build/_deps/dysize-src" -prune -o -type f -executable -print \
-    | grep -v -e '/days_dysize$' -e '/days_dysize_static$' -e '/CMakeFiles/' -e '\.so[.0-9]*$' || true)
+    | grep -v -e "/days_dysize$exe\$" -e "/days_dysize_static$exe\$" -e '/CMakeFiles/' -e '\.so[.0-9]*$' \
+        -e '\.dll$' || true)
   check "$how: the parent's build has no program of dysize's${programs:+: $programs}" test -z "$programs"
   check "$how: no test of dysize's" bash -c "cd '$build' && ctest -N | grep -q 'Total Tests: 0'"
   timeout 60 cmake --install "$build" --prefix "$prefix" >/dev/null
   installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
-  expected="./bin/days_dysize ./bin/days_dysize_static "
-  [ -n "$shared" ] && expected+="./lib/libdysize.so.1 ./lib/libdysize.so.$version "
+  expected="./bin/days_dysize$exe ./bin/days_dysize_static$exe "
+  if [ -n "$shared" ] && [ -n "$windows" ]; then expected+="./bin/dysize.dll "
+  elif [ -n "$shared" ]; then expected+="./lib/libdysize.so.1 ./lib/libdysize.so.$version "; fi
   check "$how: the install holds the parent's programs${shared:+ and the shared libdysize} alone: $installed" \
     test "$installed" = "$expected"
-  needs=$(readelf -d "$build/days_dysize" | grep -c 'NEEDED.*libdysize' || true)
+  needs=$(needed "$build/days_dysize$exe" | grep -c -e '^libdysize' -e '^dysize\.dll$' || true)
   if [ -n "$shared" ]; then kind=shared want_needs=1; else kind=static want_needs=0; fi
   check "$how: dysize::dysize is the $kind library" test "$needs" = "$want_needs"
+  dll=$(find "$build" -name dysize.dll -printf '%h;' 2>/dev/null || true)
   for t in dysize dysize_static; do
     for where in "$build" "$prefix/bin"; do
-      out=$("${emulator[@]}" "$where/days_$t" 2>&1) || out="$out (exit status $?)"
+      out=$(WINEPATH="$dll${WINEPATH:-}" "${emulator[@]}" "$where/days_$t$exe" 2>&1) || out="$out (exit status $?)"
+      [ -z "$windows" ] || out=${out//$'\r'/}
       check "$how: $([ "$where" = "$build" ] && echo built || echo installed), a program linked to dysize::$t prints the days" \
         test "$out" = "$want"
     done
