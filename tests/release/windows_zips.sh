@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# scripts/dist-windows gives the same bytes for the same commit from two
+# clones in different directories, with another umask and time zone, a
+# second later; the checksums check as documented; each zip holds the
+# install tree as Windows users expect it, with the licence and a README;
+# and a program built against an unpacked zip, with its pkg-config flags,
+# runs under wine and prints the days.
+#   windows_zips.sh SOURCE_DIR
+set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
+src=$(cd "$1" && pwd)
+git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+  || { echo "skipped: the zips are made from a git checkout, and this is none"; exit 77; }
+for tool in x86_64-w64-mingw32-gcc-posix i686-w64-mingw32-gcc-posix wine python3 pkg-config; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/deps test)"; exit 77; }
+done
+export WINEDEBUG=-all
+unset DISPLAY
+work=$(mktemp -d /tmp/dysize-zips.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+rev=$(git -C "$src" rev-parse HEAD)
+git clone -q "$src" "$work/one"
+git clone -q "$src" "$work/a/second/clone"
+(cd "$work/one" && git checkout -q "$rev" && timeout 1200 scripts/dist-windows >/dev/null)
+sleep 1
+(cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 \
+   && TZ=Pacific/Kiritimati timeout 1200 scripts/dist-windows >/dev/null)
+fail=0
+for kind in win64:x86_64 win32:i686; do
+  arch=${kind#*:} kind=${kind%%:*}
+  one=$(echo "$work"/one/build/dist/dysize-*-"$kind".zip)
+  two=$(echo "$work"/a/second/clone/build/dist/dysize-*-"$kind".zip)
+  zip=$(basename "$one") name=$(basename "$one" .zip)
+  if cmp -s "$one" "$two" && cmp -s "$one.sha256" "$two.sha256"; then
+    echo "ok    $zip of $rev: identical from both clones, $(stat -c %s "$one") bytes: $(cut -d' ' -f1 "$one.sha256")"
+  else
+    echo "FAIL  $zip of $rev differs between the two clones"; fail=1
+  fi
+  if (cd "$work/one/build/dist" && sha256sum --quiet -c "$zip.sha256"); then
+    echo "ok    cd build/dist && sha256sum -c $zip.sha256"
+  else
+    echo "FAIL  sha256sum -c $zip.sha256, in build/dist"; fail=1
+  fi
+  files=$(python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.extractall(sys.argv[2]);
+print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$kind")
+  want="LICENSE.txt README.txt bin/dysize.dll include/dysize.h lib/cmake/dysize/dysizeConfig.cmake
+        lib/cmake/dysize/dysizeConfigVersion.cmake lib/cmake/dysize/dysizeTargets-release.cmake
+        lib/cmake/dysize/dysizeTargets.cmake lib/libdysize.a lib/libdysize.dll.a lib/libdysize_p.a
+        lib/pkgconfig/dysize.pc lib/pkgconfig/dysize_p.pc share/man/man3/dysize.3dysize.gz"
+  # shellcheck disable=SC2086  # the list, split at spaces
+  want=$(printf "$name/%s " $want)
+  if [ "$files " = "$want" ]; then
+    echo "ok    $zip holds $name/ with the install tree, the licence and a README"
+  else
+    echo "FAIL  $zip holds: $files"; fail=1
+  fi
+  tree=$work/$kind/$name
+  # shellcheck disable=SC2046  # pkg-config prints several flags
+  if "$arch-w64-mingw32-gcc-posix" "$src/tests/consumer/days.c" -o "$work/$kind/days.exe" \
+       $(PKG_CONFIG_PATH=$tree/lib/pkgconfig pkg-config --cflags --libs dysize) \
+     && out=$(cd "$work" && WINEPATH="$tree/bin" timeout 120 wine "$work/$kind/days.exe" | tr -d '\r') \
+     && [ "$out" = $'1900 365\n2000 366\n2024 366\n-400 366' ]; then
+    echo "ok    $zip: a program built with its pkg-config flags runs with its dysize.dll under wine"
+  else
+    echo "FAIL  $zip: a program built with its pkg-config flags: ${out:-does not build or run}"; fail=1
+  fi
+done
+exit $fail
