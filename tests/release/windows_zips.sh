@@ -2,8 +2,8 @@
 # scripts/dist-windows gives the same bytes for the same commit from two
 # clones in different directories, with another umask and time zone, a
 # second later; the checksums check as documented; each zip holds the
-# install tree as Windows users expect it, with the licence and a README;
-# and a program built against an unpacked zip, with its pkg-config flags,
+# install tree as Windows users expect it, with the licence and a README,
+# and its DLL and libraries are what tests/pe_check.sh checks; and a program built against an unpacked zip, with its pkg-config flags,
 # runs under wine and prints the days.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
@@ -55,6 +55,14 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     echo "FAIL  $zip holds: $files"; fail=1
   fi
   tree=$work/$kind/$name
+  if [ "$arch" = x86_64 ]; then processor=x86_64 hook=__fentry__; else processor=i386 hook=mcount; fi
+  if OBJDUMP=$arch-w64-mingw32-objdump NM=$arch-w64-mingw32-nm "$src/tests/pe_check.sh" $processor $hook \
+       "$tree/bin/dysize.dll" "$tree/lib/libdysize.dll.a" "$tree/lib/libdysize.a" "$tree/lib/libdysize_p.a" \
+       >"$work/$kind.pe" 2>&1; then
+    echo "ok    $zip: its DLL and libraries pass libraries.pe's checks"
+  else
+    cat "$work/$kind.pe"; echo "FAIL  $zip: its DLL and libraries fail libraries.pe's checks"; fail=1
+  fi
   # shellcheck disable=SC2046  # pkg-config prints several flags
   if "$arch-w64-mingw32-gcc-posix" "$src/tests/consumer/days.c" -o "$work/$kind/days.exe" \
        $(PKG_CONFIG_PATH=$tree/lib/pkgconfig pkg-config --cflags --libs dysize) \
