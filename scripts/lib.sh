@@ -2,7 +2,7 @@
 # Each build is a preset of CMakePresets.json (x86_64, i386, x86_64-clang,
 # i386-clang, x86_64-asan, i386-asan, x86_64-tsan, x86_64-lto,
 # x86_64-debug, x86_64-musl, aarch64, armhf, s390x, ppc64el, riscv64, armel,
-# mips64el) in build/NAME; the presets hold the compilers, toolchain files
+# mips64el, mingw64, mingw32) in build/NAME; the presets hold the compilers, toolchain files
 # and sanitizer flags.
 # shellcheck shell=bash
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
