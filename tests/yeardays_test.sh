@@ -13,10 +13,11 @@ fail=0
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 windows=${DYSIZE_WINDOWS:-}
-# text OUT: drops the CRs of Windows' line ends from $OUT and the file $err.
+# text [OUT]: drops the CRs of Windows' line ends from the file $err, and
+# from $OUT.
 text() {
   [ -n "$windows" ] || return 0
-  printf -v "$1" '%s' "${!1//$'\r'/}"
+  [ $# -eq 0 ] || printf -v "$1" '%s' "${!1//$'\r'/}"
   sed -i 's/\r$//' "$err"
 }
 
@@ -94,8 +95,7 @@ fi
 # A rejected text is quoted safely: control characters and bytes that are
 # not printable escaped, and a long one cut, with a mark; never raw.
 quoted() {  # quoted NAME WANT: stderr holds WANT (a fixed string) and no raw control byte
-  local none=""
-  text none
+  text
   if ! grep -qF -- "$2" "$err" || LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f-\xff]' "$err"; then
     printf 'FAIL: %s: stderr %q, want it to hold %q\n' "$1" "$(cat "$err")" "$2"; fail=1
   fi
