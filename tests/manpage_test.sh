@@ -8,6 +8,14 @@ set -u
 page=$1 hook=${2:-}
 LC_ALL=C
 export LC_ALL
+# man-db runs its filters in a seccomp sandbox, which refuses the system
+# calls that a preloaded library may make (libfaketime's, under reprotest's
+# time variation, makes sem_open, and the page then renders empty); with a
+# library preloaded, man runs them without it.
+if [ -n "${LD_PRELOAD:-}" ]; then
+  MAN_DISABLE_SECCOMP=1
+  export MAN_DISABLE_SECCOMP
+fi
 for tool in groff tbl man; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (Debian: groff-base, man-db)"; exit 77; }
 done
