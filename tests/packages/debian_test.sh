@@ -6,9 +6,16 @@
 # cannot run its tests: they are skipped);
 # lintian-clean; built
 # again from a copy in another directory, without the tests, into the same
-# bytes; the amd64 and i386 ones installed together with apt beside the
-# machine's own packages, used as users use them (debian/tests/installed),
-# and purged without a trace.
+# bytes; built twice more by reprotest, the second time with every
+# variation of the build's environment that this machine can make, into
+# the same bytes again, with the tests passing both times; the amd64 and
+# i386 ones installed together with apt beside the machine's own packages,
+# used as users use them (debian/tests/installed), and purged without a
+# trace; installed, removed and purged by piuparts in clean roots of
+# Debian 12 and 13 (minbase, made by mmdebstrap and kept as the
+# distribution test keeps its roots). The source package, as
+# `dpkg-buildpackage -S` makes it, is lintian-clean too; the distribution
+# test builds the binaries from it.
 #
 # It leaves the machine as it found it. When libdysize packages are
 # installed already it reports itself skipped, unless
@@ -46,6 +53,8 @@ if [ -n "$before" ] && [ "${DYSIZE_REPLACE_PACKAGES:-}" != 1 ]; then
 fi
 
 work=$(mktemp -d /tmp/dysize-packages.XXXXXX)
+source "$src/tests/distro/roots.sh"
+
 # Purges every libdysize package that is on the machine, whatever state an
 # install left it in.
 purge() {
@@ -97,6 +106,18 @@ done
 "$src/tests/copy_source.sh" "$src" "$work/lto/dysize"
 package "$work/lto/dysize" amd64 lto
 
+echo "== source package"
+"$src/tests/copy_source.sh" "$src" "$work/s/dysize"
+if ! (cd "$work/s/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/s.log" 2>&1; then
+  tail -40 "$work/s.log"; echo "FAIL  dpkg-buildpackage -S -us -uc"; exit 1
+fi
+echo "ok    dpkg-buildpackage -S -us -uc: $(cd "$work/s" && echo dysize_*.dsc dysize_*.tar.*)"
+changes=$(echo "$work"/s/dysize_*_source.changes)
+out=$(timeout 600 lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" 2>/dev/null) \
+  && status=0 || status=$?
+[ -z "$out" ] || echo "$out"
+check "lintian --pedantic -I $(basename "$changes"): no tag" test "$status" -eq 0 -a -z "$out"
+
 echo "== lintian"
 for arch in "${archs[@]}" "${cross[@]}"; do
   changes=$(echo "$work"/a/dysize_*_"$arch".changes)
@@ -116,6 +137,36 @@ for deb in "$work"/a/*.deb; do
     fail=1
   fi
 done
+
+echo "== reprotest"
+# Every variation that reprotest has, but those that this machine cannot
+# make, each named with the reason.
+variations=+all
+if ! command -v disorderfs >/dev/null || [ ! -e /dev/fuse ]; then
+  variations+=,-fileordering; echo "note: not varied: fileordering (needs disorderfs and /dev/fuse)"
+fi
+if ! timeout 60 unshare -r --uts true 2>/dev/null; then
+  variations+=,-domain_host; echo "note: not varied: domain_host (needs a user and UTS namespace: unshare -r --uts)"
+fi
+# reprotest 0.7.23 runs the build as another user with "sudo -h localhost",
+# which sudo 1.9 refuses outside of -l; and with that call mended, the other
+# user cannot open /dev/fuse for disorderfs. The user is not varied.
+variations+=,-user_group
+echo "note: not varied: user_group (reprotest's sudo call fails; as another user, disorderfs cannot open /dev/fuse)"
+# The control build has half the cores, the varied one more of them.
+min_cpus=$(( $(nproc) / 2 )); [ "$min_cpus" -ge 1 ] || min_cpus=1
+"$src/tests/copy_source.sh" "$src" "$work/r/dysize"
+status=0
+(cd "$work/r/dysize" && timeout 3600 reprotest --min-cpus="$min_cpus" --variations="$variations" \
+   --store-dir="$work/r/out" . -- null) >"$work/r.log" 2>&1 || status=$?
+echo "reprotest --variations=$variations: $(grep -m1 -E '^Reproduction (successful|failed)' "$work/r.log" || echo "status $status")"
+if [ $status -eq 0 ]; then
+  echo "ok    reprotest: the varied build passes its tests, and its .debs are the control build's: $(
+    grep -m1 '^No differences in' "$work/r.log" || true)"
+else
+  grep -E '^(FAIL|[0-9]+/[0-9]+ Test .*\*\*\*)' "$work/r.log" | head -20 || true
+  tail -n 80 "$work/r.log"; echo "FAIL  reprotest (status $status)"; fail=1
+fi
 
 echo "== contents"
 debs=()
@@ -165,5 +216,26 @@ left=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r 
   if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
 [ -z "$left" ] || echo "$left"
 check "apt-get purge leaves none of the packages' files" test -z "$left"
+
+echo "== piuparts"
+for release in bookworm trixie; do
+  if ! base=$(root_tarball "$release" minbase); then
+    echo "FAIL  piuparts, $release: no clean root (mmdebstrap)"; fail=1; continue
+  fi
+  status=0
+  # (/var/cache/debconf/tmp.ci/ is debconf's own working directory, which
+  # Debian 13's debconf leaves behind any apt run, and which later piuparts
+  # ignore by default; Debian 12's piuparts does not know it yet.)
+  timeout 1200 piuparts --basetgz="$base" --distribution="$release" --no-upgrade-test \
+    --ignore=/var/cache/debconf/tmp.ci/ \
+    "$work/a/libdysize1_${version}_amd64.deb" "$work/a/libdysize-dev_${version}_amd64.deb" \
+    >"$work/piuparts.$release.log" 2>&1 || status=$?
+  if [ $status -eq 0 ] && grep -q 'PASS: All tests' "$work/piuparts.$release.log"; then
+    echo "ok    piuparts, $release: $(grep -E 'PASS: ' "$work/piuparts.$release.log" | sed 's/.*PASS: //' | paste -sd';' -)"
+  else
+    grep -E 'ERROR|FAIL' "$work/piuparts.$release.log" | head -20
+    echo "FAIL  piuparts, $release (status $status)"; fail=1
+  fi
+done
 
 exit $fail
