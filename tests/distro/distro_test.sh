@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # dysize on clean roots of the Debian releases that its users have, made
 # with mmdebstrap (cached under build/distro/, and made anew after a week):
-# - Debian 12 and 13: `apt-get build-dep`, then the packages built with
-#   their tests for amd64 and cross-built for i386 (tests run natively);
-#   that release's `lintian --pedantic -I` says nothing; autopkgtest runs
-#   the package's tests in a clean testbed of that release (unshare); and
-#   the x86_64 and x86_64-clang workflows pass with its compilers.
+# - Debian 12 and 13, as a buildd builds the source package that
+#   `dpkg-buildpackage -S` makes here: `dpkg-source -x` of its .dsc,
+#   `apt-get build-dep`, then the packages built with their tests for amd64
+#   and cross-built for i386 (tests run natively); that release's
+#   `lintian --pedantic -I` says nothing; autopkgtest runs the package's
+#   tests in a clean testbed of that release (unshare); release 1.0.0's
+#   packages, built from its tarball (scripts/dist 1.0.0), upgrade to these
+#   with apt (tests/packages/upgrade_test.sh); and the x86_64 and
+#   x86_64-clang workflows pass with its compilers, from the tree.
 # - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
 #   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
 #   headers; and the profile under link-time optimization: gcc 10's -pg
@@ -34,8 +38,7 @@ for f in /etc/subuid /etc/subgid; do
   fi
 done
 
-cache=$src/build/distro
-mkdir -p "$cache"
+source "$src/tests/distro/roots.sh"
 work=$(mktemp -d /tmp/dysize-distro.XXXXXX)
 cleanup() {
   local m
@@ -48,16 +51,23 @@ cleanup() {
 trap cleanup EXIT
 
 # tarball RELEASE: a clean root of RELEASE, made once a week.
-tarball() {
-  local t=$cache/$1.tar
-  if [ ! -s "$t" ] || [ -n "$(find "$t" -mtime +6)" ]; then
-    # (mmdebstrap takes the format from the name's ending.)
-    timeout -k 30 900 mmdebstrap --quiet "$1" "$cache/$1.part.tar" && mv "$cache/$1.part.tar" "$t"
-  fi
-  echo "$t"
-}
+tarball() { root_tarball "$1"; }
 
-# enter RELEASE: unpacks a root of it with the project in /build/dysize.
+# The source package, made once here as a maintainer makes it; and release
+# 1.0.0's tarball, for the upgrade (from a git checkout: scripts/dist).
+"$src/tests/copy_source.sh" "$src" "$work/source/dysize"
+if ! (cd "$work/source/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/source.log" 2>&1; then
+  cat "$work/source.log"; echo "FAIL  dpkg-buildpackage -S"; exit 1
+fi
+rm -rf "$work/source/dysize"
+old=1.0.0 old_tarball=""
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+   && (cd "$src" && timeout 300 scripts/dist "$old") >"$work/dist.log" 2>&1; then
+  old_tarball=$src/build/dist/dysize-$old.tar.gz
+fi
+
+# enter RELEASE: unpacks a root of it with the project in /build/dysize, the
+# source package in /build/src and release 1.0.0's tarball in /build/old.
 enter() {
   local root=$work/$1 t m
   mkdir -p "$root"
@@ -66,6 +76,9 @@ enter() {
   cp /etc/resolv.conf "$root/etc/resolv.conf" || return 1
   for m in proc sys dev dev/pts; do timeout 60 mount --bind "/$m" "$root/$m" || return 1; done
   "$src/tests/copy_source.sh" "$src" "$root/build/dysize"
+  mkdir -p "$root/build/src" "$root/build/old"
+  cp "$work"/source/dysize_* "$root/build/src/"
+  [ -z "$old_tarball" ] || cp "$old_tarball" "$root/build/old/"
 }
 
 # in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize,
@@ -96,12 +109,13 @@ apt_install='apt-get update -qq && apt-get install -y -qq --no-install-recommend
 
 packages() {  # packages RELEASE: the packages and the workflows
   local r=$1 start
-  step "$r" "apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 && $apt_install \
-    build-essential crossbuild-essential-i386 lintian >/dev/null && apt-get build-dep -y -qq ./ >/dev/null \
+  step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
+    && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
+    && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
     && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
-  step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "dpkg-buildpackage -us -uc -b"
+  step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
   step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
-    "dpkg-buildpackage -us -uc -b --host-arch=i386"
+    "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
   for arch in amd64 i386; do
     step "$r" "lintian --pedantic -I, $arch: no tag" "out=\$(lintian --pedantic -I \
       --fail-on error,warning,info,pedantic ../dysize_*_$arch.changes 2>/dev/null) || { echo \"\$out\"; exit 1; }; \
@@ -114,7 +128,7 @@ packages() {  # packages RELEASE: the packages and the workflows
     echo "      backend needs (in a chroot, / is no mount point); the package test runs its tests"
   else
     timeout -k 30 900 autopkgtest --no-built-binaries "$work/$r"/build/libdysize1_*_amd64.deb \
-      "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/dysize" \
+      "$work/$r"/build/libdysize-dev_*_amd64.deb "$work/$r/build/pkg" \
       --setup-commands='apt-get update -qq' -- unshare -t "$(tarball "$r")" >"$work/$r.autopkgtest.log" 2>&1 \
       || status=$?
     if [ $status -eq 0 ]; then
@@ -124,6 +138,14 @@ packages() {  # packages RELEASE: the packages and the workflows
       tail -n 60 "$work/$r.autopkgtest.log"
       echo "FAIL  $r: autopkgtest$( { [ $status -eq 124 ] || [ $status -eq 137 ]; } && echo ": stopped at its time limit of 900 s")"; return 1
     fi
+  fi
+  if [ -n "$old_tarball" ]; then
+    step "$r" "upgrade from $old's packages to these, with apt" \
+      "tests/packages/upgrade_test.sh /build/old/dysize-$old.tar.gz /build >/build/upgrade.out 2>&1" \
+      || { cat "$work/$r/build/upgrade.out"; return 1; }
+    sed "s/^/      $r: /" "$work/$r/build/upgrade.out"
+  else
+    echo "skip  $r: the upgrade from $old: its tarball is made from a git checkout, and this is none"
   fi
   step "$r" "scripts/deps native" "scripts/deps native"
   for preset in x86_64 x86_64-clang; do
