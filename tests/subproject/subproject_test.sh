@@ -22,11 +22,7 @@ emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
 want=$'1900 365\n2000 366\n2024 366\n-400 366'
 windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
-# The DLLs or shared libraries that a program needs, one a line.
-needed() {
-  if [ -n "$windows" ]; then "${OBJDUMP:-objdump}" -p "$1" | awk '/DLL Name:/ {print $3}'
-  else readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p'; fi
-}
+source "$here/../needed.sh"
 if ! command -v git >/dev/null; then
   echo "skipped: FetchContent needs git"; exit 77
 fi
