@@ -3,19 +3,50 @@
 // A year is a leap year when it is a multiple of 4, except that a multiple
 // of 100 is one only when it is also a multiple of 400. The tests run from
 // the cheapest and most decisive to the rarest: the two low bits settle three
-// years in four without a division, the remainder by 100 is taken only for
-// multiples of 4, and the remainder by 400 only for multiples of 100.
+// years in four, the test for 100 is made only for multiples of 4, and the
+// test for 400 only for multiples of 100.
 //
-// Every int is a year. The low two bits of the two's-complement value are
-// zero exactly for multiples of 4, negative ones included, and a truncated
-// remainder by a positive constant is zero exactly for multiples of it, so
-// no input needs negating or offsetting and none can overflow.
+// Every int is a year, and no test divides, whatever the compiler, its
+// options or the processor (many have no division instruction, and a
+// compiler that does not optimize, or optimizes for size, would otherwise
+// divide). Let u be the year's two's-complement bits read as an unsigned
+// 32-bit number, so that u and the year are equal modulo 2^32.
+//
+// - Multiple of 4: 4 divides 2^32, so the year is a multiple of 4 exactly
+//   when u is, that is when its two low bits are zero.
+// - Multiple of 100, for a multiple of 4: 4 and 25 have no common factor,
+//   so it is a multiple of 100 exactly when it is a multiple of 25. Since 25
+//   is odd it has an inverse I modulo 2^32 (25 * I = 1), and x -> x * I is a
+//   one-to-one map of the 32-bit numbers onto themselves. The multiples of
+//   25 among the ints are 25k for -Q <= k <= Q, where Q = floor(2^31 / 25)
+//   (25Q < 2^31 < 25(Q + 1), so neither end of the range is one). For them
+//   u * I = k, and u * I + Q = k + Q lies in 0..2Q. These 2Q + 1 multiples
+//   take up the 2Q + 1 numbers 0..2Q, so no other year lands there: the year
+//   is a multiple of 25 exactly when u * I + Q <= 2Q, in unsigned 32-bit
+//   arithmetic. This is the truncated signed remainder's answer for every
+//   int, the most negative one included.
+// - Multiple of 400, for a multiple of 100: 400 = 16 * 25 with 16 and 25
+//   without a common factor, so a multiple of 25 is a multiple of 400
+//   exactly when it is a multiple of 16, that is when u's four low bits are
+//   zero (16 divides 2^32, as 4 does).
 
 #include "dysize.h"
 
-#ifdef DYSIZE_PROFILED
 #include <cstdint>
 
+namespace {
+
+constexpr std::uint32_t inverse_of_25 = 0xC28F5C29U;  // I
+constexpr std::uint32_t multiples_of_25 = 85899345U;  // Q, floor(2^31 / 25)
+
+static_assert(static_cast<std::uint32_t>(25U * inverse_of_25) == 1U,
+              "I is the inverse of 25 modulo 2^32");
+static_assert(25LL * multiples_of_25 < (1LL << 31) && 25LL * (multiples_of_25 + 1) > (1LL << 31),
+              "Q is the largest k with 25k an int");
+
+}  // namespace
+
+#ifdef DYSIZE_PROFILED
 // The platform profiler's entry hook, called first on every entry with the
 // address of a counter word that belongs to the profiler. It is declared
 // non-throwing so that calling it needs nothing from the C++ runtime.
@@ -32,14 +63,15 @@ extern "C" int dysize(int year) DYSIZE_NOTHROW
 #ifdef DYSIZE_PROFILED
     mcount(&profiler_word);  // before the year is looked at
 #endif
-    if ((static_cast<unsigned int>(year) & 3U) != 0U) {
-        return 365;
+    const auto u = static_cast<std::uint32_t>(year);
+    if ((u & 3U) != 0U) {
+        return 365;  // not a multiple of 4
     }
-    if (year % 100 != 0) {
-        return 366;
+    if (static_cast<std::uint32_t>(u * inverse_of_25 + multiples_of_25) > 2U * multiples_of_25) {
+        return 366;  // a multiple of 4, not of 100
     }
-    if (year % 400 != 0) {
-        return 365;
+    if ((u & 15U) != 0U) {
+        return 365;  // a multiple of 100, not of 400
     }
     return 366;
 }

@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
-# Built with optimization, the remainders by 100 and 400 are
-# multiplications: dysize holds no division instruction, and calls no
-# division routine, in any of the libraries. Disassembled with the target's
-# objdump ($OBJDUMP). Whether a library was optimized is read from the
-# compiler's options that it records (-frecord-gcc-switches), so the check
-# runs whatever the build type is called; without optimization it reports
-# itself skipped. Where objects record no options (PE), the build gives its
-# level in $DYSIZE_OPTIMIZATION. On 32-bit Windows C's names carry a
+# dysize tests divisibility by multiplying and masking, so it holds no
+# division instruction, and calls no division routine, in any of the
+# libraries, whatever the build type or optimization level. Disassembled
+# with the target's objdump ($OBJDUMP). On 32-bit Windows C's names carry a
 # leading underscore (_dysize).
 #   no_division.sh LIBRARY...
 #   no_division.sh --inlined FUNCTION PROGRAM
@@ -27,17 +23,6 @@ division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|d
 division+='|<__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
 fail=0
 for lib in "$@"; do
-  if [ -n "${DYSIZE_OPTIMIZATION+set}" ]; then
-    level=${DYSIZE_OPTIMIZATION:+ $DYSIZE_OPTIMIZATION}
-  elif ! recorded=$(readelf -p .GCC.command.line "$lib" 2>/dev/null) || [ -z "$recorded" ]; then
-    echo "FAIL  $(basename "$lib"): records no compiler options"; fail=1; continue
-  else
-    # The last -O option counts; none is -O0.
-    level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
-  fi
-  if [ -z "$level" ] || [ "$level" = " -O0" ]; then
-    echo "skipped: $(basename "$lib") is built without optimization"; exit 77
-  fi
   # The function's instructions, to the next symbol that is not a local
   # label (objdump shows RISC-V's .L labels as headers of their own).
   body=$("$objdump" -d --no-show-raw-insn "$lib" | awk -v f="<$function>:" '

@@ -39,6 +39,7 @@ toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
 if [ -n "$absolute" ]; then
   src=$build build=$work/build
   cmake -S "$src" -B "$build" "${toolchain_args[@]}" -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+    -DDYSIZE_GOOGLETEST_SOURCE_DIR="$work/no-googletest" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR="$prefix/lib" \
     -DCMAKE_INSTALL_INCLUDEDIR="$prefix/include/dysize-abs" >"$work/configure.log" 2>&1 \
     || { cat "$work/configure.log"; echo "FAIL  configure without GoogleTest"; exit 1; }

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Every build type that users set, and none: the libraries are built with
+# the build's compilers in Debug, Release, RelWithDebInfo, MinSizeRel and
+# None (debhelper's, which adds no flags of CMake's own), dysize divides by
+# nothing in any of them (no_division.sh), and the example prints the right
+# days with each. Built at the top level with link-time optimization
+# (CMAKE_INTERPROCEDURAL_OPTIMIZATION) and installed, the archive holds code
+# that any compiler's link can use: a program that clang compiles and links
+# without link-time optimization takes its dysize from the archive that gcc
+# built (objects of gcc's optimizer alone would leave it undefined there, or
+# bound to another library), and prints the right days.
+#   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
+# The example runs through $DYSIZE_EMULATOR, if set.
+set -euo pipefail
+src=$1 cc=$2 cxx=$3 toolchain=${4:-}
+export LC_ALL=C
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck disable=SC2206  # the emulator's command line, split at spaces
+emulator=(${DYSIZE_EMULATOR:-})
+exe=${DYSIZE_EXE_SUFFIX:-}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
+      -DDYSIZE_BUILD_BENCH=OFF -DDYSIZE_INSTALL=OFF)
+[ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+want=$'1900 365\n2000 366\n2024 366\n2100 365\n-400 366\n-300 365'
+
+fail=0
+for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
+  b=$work/$type extra=()
+  [ "$type" = Release+IPO ] && extra=(-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DDYSIZE_INSTALL=ON
+                                      -DCMAKE_INSTALL_PREFIX="$work/prefix")
+  if ! { timeout 300 cmake -S "$src" -B "$b" "${args[@]}" -DCMAKE_BUILD_TYPE="${type%+IPO}" "${extra[@]}" \
+         && timeout 300 cmake --build "$b" -j "$(nproc)" \
+         && { [ ${#extra[@]} -eq 0 ] || timeout 300 cmake --install "$b"; }; } >"$b.log" 2>&1; then
+    tail -n 30 "$b.log"; echo "FAIL  $type: does not build"; fail=1; continue
+  fi
+  mapfile -t libs < <(find "$b/calendar" -maxdepth 2 \( -name 'libdysize*.so' -o -name '*dysize*.dll' \
+                        -o -name 'libdysize*.a' \) ! -name '*.dll.a' | sort)
+  if out=$("$here/no_division.sh" "${libs[@]}"); then
+    echo "ok    $type: ${#libs[@]} libraries divide by nothing"
+  else
+    echo "$out"; echo "FAIL  $type: a library divides"; fail=1
+  fi
+  got=$("${emulator[@]}" "$b/examples/yeardays$exe" 1900 2000 2024 2100 -400 -300 | tr -d '\r')
+  if [ "$got" = "$want" ]; then
+    echo "ok    $type: the example prints the right days"
+  else
+    echo "FAIL  $type: the example printed:"; echo "$got"; fail=1
+  fi
+done
+
+# The installed archive of the IPO build, linked by the other compiler.
+archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | head -n 1)
+if [ -n "$toolchain" ] || ! "$cc" --version 2>/dev/null | grep -q 'Free Software Foundation'; then
+  echo "skip  clang links gcc's archive: this build is not gcc's for the machine that runs it"
+elif ! command -v clang >/dev/null; then
+  echo "skip  clang links gcc's archive: clang is not installed"
+elif [ -z "$archive" ]; then
+  echo "FAIL  Release+IPO: no libdysize.a was installed"; fail=1
+elif clang -fno-lto -I"$src/include" "$src/examples/yeardays.c" "$archive" -o "$work/by-clang" \
+       >"$work/clang.log" 2>&1 \
+     && nm "$work/by-clang" | grep -q ' T dysize$' \
+     && [ "$("$work/by-clang" 1900 2000 2024 2100 -400 -300)" = "$want" ]; then
+  echo "ok    Release+IPO: clang links the installed libdysize.a: the program defines dysize, and prints the right days"
+else
+  cat "$work/clang.log"; nm "$work/by-clang" 2>&1 | grep dysize
+  echo "FAIL  Release+IPO: clang does not link dysize from the installed libdysize.a"; fail=1
+fi
+exit $fail
