@@ -5,6 +5,7 @@
 # mips64el, mingw64, mingw32) in build/NAME; the presets hold the compilers, toolchain files
 # and sanitizer flags.
 # shellcheck shell=bash
+export LC_ALL=C  # tools' output is read in the C locale
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}

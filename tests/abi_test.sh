@@ -2,7 +2,10 @@
 # The shared library's ABI is the baseline's: abidiff (libabigail) finds no
 # change at all between abi/TARGET.abi and the library as built, not in the
 # exported functions, their parameter and result types, their symbol
-# versions, nor the SONAME. A deliberate change takes a new baseline:
+# versions, nor the SONAME. The machine is libraries.elf's to check: each
+# libabigail names it in a way of its own (Debian 12's cannot name RISC-V,
+# 13's can), so the baseline's name for it is not compared. A deliberate
+# change takes a new baseline:
 # scripts/abi-baseline (docs/releasing.md).
 #   abi_test.sh BASELINE LIBRARY
 set -u
@@ -15,7 +18,7 @@ case $(basename "$library") in
      exit 77 ;;
 esac
 [ -f "$baseline" ] || { echo "FAIL: no ABI baseline $baseline (scripts/abi-baseline makes one)"; exit 1; }
-if out=$(abidiff --no-show-locs "$baseline" "$library" 2>&1); then
+if out=$(abidiff --no-show-locs --no-architecture "$baseline" "$library" 2>&1); then
   echo "ok    $(basename "$library") has the ABI of $(basename "$baseline")"
 else
   status=$?

@@ -28,8 +28,12 @@ case $machine in
 esac
 
 headers=$("$objdump" -p "$dll")
-# The export table's names: the lines after "[Ordinal/Name Pointer] Table".
-exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {t=1; next} t && NF == 0 {t=0} t {print $NF}' <<<"$headers" | sort | tr '\n' ' ')
+# The export table's names: the last field of each entry ("[   0] dysize",
+# or with the ordinal and hint before the name, as newer binutils print it)
+# in the "[Ordinal/Name Pointer] Table", whose heading and column titles
+# differ between binutils' versions.
+exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {t=1; next} t && NF == 0 {t=0}
+               t && $1 ~ /^\[/ {print $NF}' <<<"$headers" | sort | tr '\n' ' ')
 imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers" | sort -f | tr '\n' ' ')
 flags=$(awk '/^DllCharacteristics/ {t=1; next} t && /^\t\t\t\t\t[A-Z_]+$/ {print $1; next} {t=0}' <<<"$headers" | tr '\n' ' ')
 

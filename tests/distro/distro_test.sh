@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # dysize on clean roots of the Debian releases that its users have, made
 # with mmdebstrap (cached under build/distro/, and made anew after a week):
-# - Debian 12 and 13, as a buildd builds the source package that
+# - Debian 12 and 13: every set of scripts/deps resolves there, in a
+#   German locale; as a buildd builds the source package that
 #   `dpkg-buildpackage -S` makes here: `dpkg-source -x` of its .dsc,
 #   `apt-get build-dep`, then the packages built with their tests for amd64
 #   and cross-built for i386 (tests run natively); that release's
@@ -109,6 +110,13 @@ apt_install='apt-get update -qq && apt-get install -y -qq --no-install-recommend
 
 packages() {  # packages RELEASE: the packages and the workflows
   local r=$1 start
+  # Every set of scripts/deps is in the release's package lists and
+  # resolves, read by apt-get -s in a German locale, as a user may have it;
+  # the architectures that it adds are taken out again.
+  step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8" "$apt_install locales >/dev/null \
+    && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
+    && LC_ALL=de_DE.UTF-8 scripts/deps --simulate build native test bench lint abi cross \
+    && for a in \$(dpkg --print-foreign-architectures); do dpkg --remove-architecture \$a; done"
   step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
     && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
     && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
@@ -117,9 +125,7 @@ packages() {  # packages RELEASE: the packages and the workflows
   step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
     "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
   for arch in amd64 i386; do
-    step "$r" "lintian --pedantic -I, $arch: no tag" "out=\$(lintian --pedantic -I \
-      --fail-on error,warning,info,pedantic ../dysize_*_$arch.changes 2>/dev/null) || { echo \"\$out\"; exit 1; }; \
-      [ -z \"\$out\" ] || { echo \"\$out\"; exit 1; }; lintian --version"
+    step "$r" "lintian --pedantic -I, $arch: no tag" "tests/packages/lintian_clean.sh /build/dysize_*_$arch.changes"
   done
   # autopkgtest, from this machine, in a clean testbed of the release.
   start=$SECONDS status=0

@@ -31,10 +31,18 @@ archs=(amd64 i386)   # built, tested, installed and used here
 version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 # The shared library's version, from the project's.
 so_version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
-# Built and checked; their tests cannot run here. riscv64 where the release
-# has the architecture (Debian 13; Debian 12 has its compilers alone).
-cross=(arm64 ppc64el armel mips64el)
-dpkg --print-foreign-architectures | grep -qx riscv64 && cross+=(riscv64)
+# Built and checked; their tests cannot run here. Each where the release's
+# archive has the architecture (scripts/deps adds it): a cross build of the
+# packages needs the target's C library package, which Debian 12 has not
+# for riscv64 nor 13 for mips64el (they have the cross compilers alone).
+cross=()
+for arch in arm64 ppc64el armel mips64el riscv64; do
+  if dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    cross+=("$arch")
+  else
+    echo "left out: the packages for $arch: this release's archive has no $arch architecture"
+  fi
+done
 
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null; then
   echo "skipped: installing the packages needs root and apt"
@@ -112,18 +120,11 @@ if ! (cd "$work/s/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/s
   tail -40 "$work/s.log"; echo "FAIL  dpkg-buildpackage -S -us -uc"; exit 1
 fi
 echo "ok    dpkg-buildpackage -S -us -uc: $(cd "$work/s" && echo dysize_*.dsc dysize_*.tar.*)"
-changes=$(echo "$work"/s/dysize_*_source.changes)
-out=$(timeout 600 lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" 2>/dev/null) \
-  && status=0 || status=$?
-[ -z "$out" ] || echo "$out"
-check "lintian --pedantic -I $(basename "$changes"): no tag" test "$status" -eq 0 -a -z "$out"
+"$src/tests/packages/lintian_clean.sh" "$(echo "$work"/s/dysize_*_source.changes)" || fail=1
 
 echo "== lintian"
 for arch in "${archs[@]}" "${cross[@]}"; do
-  changes=$(echo "$work"/a/dysize_*_"$arch".changes)
-  out=$(lintian --pedantic -I --fail-on error,warning,info,pedantic "$changes" 2>/dev/null) && status=0 || status=$?
-  [ -z "$out" ] || echo "$out"
-  check "lintian --pedantic -I $(basename "$changes"): no tag" test "$status" -eq 0 -a -z "$out"
+  "$src/tests/packages/lintian_clean.sh" "$(echo "$work"/a/dysize_*_"$arch".changes)" || fail=1
 done
 
 echo "== reproducibility"

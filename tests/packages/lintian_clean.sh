@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# lintian --pedantic -I says nothing of the packages or source package that
+# a .changes file lists. debian/control follows the Debian Policy of the
+# current stable release; a lintian older than that Policy (Debian 12's)
+# calls any version that it does not know yet newer-standards-version, and
+# that tag alone is suppressed there, with a note.
+#   lintian_clean.sh CHANGES
+set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
+changes=$1
+# The version of Debian Policy that the package follows, and the newest
+# one that this lintian knows (its own list of Policy's releases).
+here=$(cd "$(dirname "$0")" && pwd)
+declared=$(sed -n 's/^Standards-Version: *//p' "$here/../../debian/control")
+known=$(grep -o '"version" *: *"[0-9.]*"' /usr/share/lintian/data/debian-policy/releases.json 2>/dev/null \
+  | grep -o '[0-9][0-9.]*' | cut -d. -f1-3 | sort -V | tail -n 1 || true)
+suppress=()
+if [ -n "$known" ] && [ "$(printf '%s\n' "$known" "$declared" | sort -V | tail -n 1)" != "$known" ]; then
+  echo "note: this lintian knows Debian Policy up to $known; the package follows $declared:" \
+       "newer-standards-version is suppressed"
+  suppress=(--suppress-tags newer-standards-version)
+fi
+status=0
+out=$(timeout 600 lintian --pedantic -I --fail-on error,warning,info,pedantic "${suppress[@]}" "$changes" \
+  2>/dev/null) || status=$?
+[ -z "$out" ] || echo "$out"
+if [ "$status" -eq 0 ] && [ -z "$out" ]; then
+  echo "ok    lintian --pedantic -I $(basename "$changes"): no tag ($(lintian --version))"
+else
+  echo "FAIL  lintian --pedantic -I $(basename "$changes")"; exit 1
+fi
