@@ -98,8 +98,9 @@ function(dysize_own_target)
   endforeach()
 endfunction()
 
-# The profiled library is built where the platform has the profiler's hook
-# (glibc and MinGW-w64 have it; musl has none).
+# The profiled library is built where the platform's C library has the
+# profiler's hook (Debian's own C library and MinGW-w64 have it; musl has
+# none).
 include(CheckFunctionExists)
 set(CMAKE_REQUIRED_LIBRARIES ${dysize_profiler_library})
 check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)

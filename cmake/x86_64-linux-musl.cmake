@@ -1,6 +1,7 @@
 # Builds dysize for x86-64 Linux with the musl C library (Debian's
 # musl-tools): musl-gcc for C, and for C++ g++ with the driver settings
-# file that musl-gcc hands to gcc, and none of glibc's C++ headers. The library's
+# file that musl-gcc hands to gcc, and none of the system compiler's C++
+# headers (they are built for the system's own C library). The library's
 # C++ needs no C++ runtime, and
 # Debian has none for musl, so the libraries and programs are linked as C,
 # and the tests are those that need no C++ runtime (tests/c_only). The

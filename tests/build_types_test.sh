@@ -8,7 +8,8 @@
 # that any compiler's link can use: a program that clang compiles and links
 # without link-time optimization takes its dysize from the archive that gcc
 # built (objects of gcc's optimizer alone would leave it undefined there, or
-# bound to another library), and prints the right days.
+# bound to another library), and prints the right days. That build installs
+# into lib64, and programs of a user's find it there (consumer_test.sh).
 #   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
 # The example runs through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
@@ -29,7 +30,7 @@ fail=0
 for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   b=$work/$type extra=()
   [ "$type" = Release+IPO ] && extra=(-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DDYSIZE_INSTALL=ON
-                                      -DCMAKE_INSTALL_PREFIX="$work/prefix")
+                                      -DCMAKE_INSTALL_PREFIX="$work/prefix" -DCMAKE_INSTALL_LIBDIR=lib64)
   if ! { timeout 300 cmake -S "$src" -B "$b" "${args[@]}" -DCMAKE_BUILD_TYPE="${type%+IPO}" "${extra[@]}" \
          && timeout 300 cmake --build "$b" -j "$(nproc)" \
          && { [ ${#extra[@]} -eq 0 ] || timeout 300 cmake --install "$b"; }; } >"$b.log" 2>&1; then
@@ -49,6 +50,19 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
     echo "FAIL  $type: the example printed:"; echo "$got"; fail=1
   fi
 done
+
+# The IPO build, installed under lib64, which CMake on Debian does not
+# search: its users find the package where it was installed.
+status=0
+"$here/consumer/consumer_test.sh" "$work/Release+IPO" "$cc" "$cxx" ${toolchain:+"$toolchain"} \
+  >"$work/consumers.log" 2>&1 || status=$?
+if [ $status -eq 0 ]; then
+  echo "ok    Release+IPO, lib64: programs of a user's build against the install (consumer_test.sh)"
+elif [ $status -eq 77 ]; then
+  echo "skip  Release+IPO, lib64: $(tail -n 1 "$work/consumers.log")"
+else
+  cat "$work/consumers.log"; echo "FAIL  Release+IPO, lib64: consumer_test.sh"; fail=1
+fi
 
 # The installed archive of the IPO build, linked by the other compiler.
 archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | head -n 1)

@@ -81,7 +81,9 @@ run() {  # run NAME PROGRAM: the program must print the expected days
 }
 
 # find_package, from a project outside this tree.
-cmake -S "$here" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$prefix" "${toolchain_args[@]}" >/dev/null
+# (Found where it was installed, whatever the library directory.)
+cmake -S "$here" -B "$work/consumer" -Ddysize_DIR="$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")" \
+  "${toolchain_args[@]}" >/dev/null
 cmake --build "$work/consumer" -j "$(nproc)" >/dev/null
 for t in dysize dysize_static dysize_p; do
   for lang in c cxx; do run "find_package: $lang linked to dysize::$t" "$work/consumer/${lang}_$t"; done

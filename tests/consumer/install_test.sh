@@ -15,7 +15,7 @@
 set -euo pipefail
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
 export LC_ALL=C
-for tool in ninja readelf; do
+for tool in ninja readelf pkg-config; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
@@ -103,8 +103,10 @@ for want in "shared static profiled" "static bogus"; do
     -DCMAKE_C_COMPILER="$cc" ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} "-DWANT=${want// /;}" \
     >components.log 2>&1 || status=$?
   if [ "$want" = "static bogus" ]; then
-    check "find_package with an unknown component fails and names it" \
-      bash -c "[ $status -ne 0 ] && grep -q \"dysize has no component 'bogus'\" components.log"
+    # (CMake folds the message's lines; they are joined again here.)
+    check "find_package with an unknown component fails and names it in one sentence" \
+      bash -c "[ $status -ne 0 ] && tr -s ' \n' ' ' <components.log | grep -qF \
+        \"dysize has no component 'bogus': its components are shared (dysize::dysize), static\""
   else
     check "find_package with the components $want" test $status -eq 0
   fi

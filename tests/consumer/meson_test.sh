@@ -11,6 +11,9 @@ want=$'1900 365\n2000 366\n2024 366\n-400 366'
 if ! command -v meson >/dev/null || ! command -v ninja >/dev/null; then
   echo "skipped: Meson and Ninja are not installed (Debian: meson, ninja-build)"; exit 77
 fi
+if ! command -v pkg-config >/dev/null; then
+  echo "skipped: pkg-config is not installed (Debian: pkgconf): half of this test finds dysize with it"; exit 77
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,12 +22,15 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # (libdysized.so.1 in a Debug build)
 soname=$(cd "$prefix" && find . -name 'libdysize*.so.1' -printf '%f\n')
 libdir=$(dirname "$(find "$prefix" -name "$soname")")
+# The package's directory, where it was installed, whatever the library
+# directory; CMake finds dysizeConfig.cmake at the top of a prefix too.
+config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
 
 fail=0
 for method in pkg-config cmake; do
   dir=$work/$method
   if ! CC=$cc meson setup "$dir" "$here" -Dmethod="$method" -Dpkg_config_path="$libdir/pkgconfig" \
-       -Dcmake_prefix_path="$prefix" >"$dir.log" 2>&1 || ! meson compile -C "$dir" >>"$dir.log" 2>&1; then
+       -Dcmake_prefix_path="$config" >"$dir.log" 2>&1 || ! meson compile -C "$dir" >>"$dir.log" 2>&1; then
     cat "$dir.log"; echo "FAIL  meson, dependency('dysize', method: '$method'): does not build"; fail=1; continue
   fi
   out=$(LD_LIBRARY_PATH=$libdir "$dir/days" 2>&1) || out="$out (exit status $?)"

@@ -53,6 +53,17 @@ trap cleanup EXIT
 
 # tarball RELEASE: a clean root of RELEASE, made once a week.
 tarball() { root_tarball "$1"; }
+# Each release's root first: where the archive cannot be reached, the test
+# is skipped, and says why.
+for r in "${releases[@]}"; do
+  status=0
+  why=$(tarball "$r" 2>&1 >/dev/null) || status=$?
+  if [ $status -eq 2 ]; then
+    echo "skipped: $(tail -n 1 <<<"$why")"; exit 77
+  elif [ $status -ne 0 ]; then
+    echo "$why"; echo "FAIL  $r: a clean root"; exit 1
+  fi
+done
 
 # The source package, made once here as a maintainer makes it; and release
 # 1.0.0's tarball, for the upgrade (from a git checkout: scripts/dist).

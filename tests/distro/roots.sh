@@ -2,13 +2,16 @@
 # in the project's build/distro/, made anew after a week; shared by the
 # distribution test and the package test.
 #   source roots.sh; root_tarball RELEASE [minbase]   prints the tarball's path
+# It returns 1 when mmdebstrap fails, and 2 when the archive could not be
+# reached (its package lists not fetched: no network, or no mirror), having
+# said why on stderr; it never keeps a partial root.
 # The default variant is mmdebstrap's own; minbase (essential packages and
 # apt alone, gzipped, as piuparts takes it) is the base that piuparts
 # checks against.
 # shellcheck shell=bash
 dysize_roots=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/distro
 root_tarball() {
-  local release=$1 variant=${2:-} name ending=tar options=()
+  local release=$1 variant=${2:-} name ending=tar options=() status=0
   mkdir -p "$dysize_roots"
   name=$dysize_roots/$release
   if [ "$variant" = minbase ]; then
@@ -16,7 +19,19 @@ root_tarball() {
   fi
   if [ ! -s "$name.$ending" ] || [ -n "$(find "$name.$ending" -mtime +6)" ]; then
     # (mmdebstrap takes the format from the name's ending.)
-    timeout -k 30 900 mmdebstrap --quiet "${options[@]}" "$release" "$name.part.$ending" >&2 || return 1
+    LC_ALL=C timeout -k 30 900 mmdebstrap "${options[@]}" "$release" "$name.part.$ending" \
+      >"$name.log" 2>&1 || status=$?
+    if [ $status -ne 0 ]; then
+      rm -f "$name.part.$ending"
+      if grep -Eq '^E: (Failed to fetch|apt-get update .*failed)' "$name.log"; then
+        grep -E '^E: Failed to fetch' "$name.log" | head -n 2 >&2
+        echo "no clean root of $release: the archive could not be reached" >&2
+        return 2
+      fi
+      tail -n 20 "$name.log" >&2
+      echo "no clean root of $release: mmdebstrap failed (status $status)" >&2
+      return 1
+    fi
     mv "$name.part.$ending" "$name.$ending"
   fi
   echo "$name.$ending"

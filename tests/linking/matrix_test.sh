@@ -18,13 +18,24 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
 # The SONAME that the programs must need, in DIR (libdysized.so.1 in a
 # Debug build).
 soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | head -n 1; }
-libdir=$(dirname "$(find "$prefix" -name "$(soname_in "$prefix")")")
+# A build without install rules (DYSIZE_INSTALL=OFF) has its embedded cells
+# alone.
+hows="installed embedded" config="" libdir=""
+if [ "${DYSIZE_INSTALLS:-ON}" = OFF ]; then
+  hows=embedded
+  echo "skip     installed: this build has no install rules (DYSIZE_INSTALL=OFF)"
+else
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  libdir=$(dirname "$(find "$prefix" -name "$(soname_in "$prefix")")")
+  # (Found where it was installed, whatever the library directory.)
+  config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
+fi
 want_app=$'1900 365\n2000 366\n2024 366\n-400 366' want_main="366 365"
 fail=0 skipped=0
+[ "$hows" = embedded ] && skipped=1
 printf '%-8s %-16s %-8s %-16s  %s\n' compiler way opt linker result
 
 for compiler in gcc clang; do
@@ -37,12 +48,12 @@ for compiler in gcc clang; do
   if ! command -v "$cc" >/dev/null || ! command -v "$cxx" >/dev/null; then
     echo "skip     $compiler: $cc or $cxx is not installed"; skipped=1; continue
   fi
-  for how in installed embedded; do
+  for how in $hows; do
     dir=$work/$compiler-$how
     # Programs linked by -ldysize find the installed library by the path;
     # the others, and every program of the embedded build, by their RUNPATH.
     if [ $how = installed ]; then
-      way=(-DCMAKE_PREFIX_PATH="$prefix") path=$libdir
+      way=(-Ddysize_DIR="$config") path=$libdir
     else
       way=(-DDYSIZE_SOURCE_DIR="$src") path=""
     fi

@@ -220,8 +220,12 @@ check "apt-get purge leaves none of the packages' files" test -z "$left"
 
 echo "== piuparts"
 for release in bookworm trixie; do
-  if ! base=$(root_tarball "$release" minbase); then
-    echo "FAIL  piuparts, $release: no clean root (mmdebstrap)"; fail=1; continue
+  status=0
+  base=$(root_tarball "$release" minbase 2>"$work/root.$release.log") || status=$?
+  if [ $status -eq 2 ]; then
+    echo "skip  piuparts, $release: $(tail -n 1 "$work/root.$release.log")"; continue
+  elif [ $status -ne 0 ]; then
+    cat "$work/root.$release.log"; echo "FAIL  piuparts, $release: no clean root (mmdebstrap)"; fail=1; continue
   fi
   status=0
   # (/var/cache/debconf/tmp.ci/ is debconf's own working directory, which
