@@ -10,10 +10,12 @@
 # built (objects of gcc's optimizer alone would leave it undefined there, or
 # bound to another library), and prints the right days. That build installs
 # into lib64, and programs of a user's find it there (consumer_test.sh).
-#   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
+#   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
+# TARGET_OPTION is what tells the compilers the toolchain file's target
+# (clang's --target), where they do not know it.
 # The example runs through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
-src=$1 cc=$2 cxx=$3 toolchain=${4:-}
+src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
@@ -54,7 +56,7 @@ done
 # The IPO build, installed under lib64, which CMake on Debian does not
 # search: its users find the package where it was installed.
 status=0
-"$here/consumer/consumer_test.sh" "$work/Release+IPO" "$cc" "$cxx" ${toolchain:+"$toolchain"} \
+"$here/consumer/consumer_test.sh" "$work/Release+IPO" "$cc" "$cxx" "$toolchain" $target \
   >"$work/consumers.log" 2>&1 || status=$?
 if [ $status -eq 0 ]; then
   echo "ok    Release+IPO, lib64: programs of a user's build against the install (consumer_test.sh)"
