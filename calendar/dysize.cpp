@@ -32,21 +32,24 @@
 
 #include "dysize.h"
 
-#include <cstdint>
-
+// (No header is needed: the library also builds where the compiler has no
+// C++ headers of its own, as for musl.)
 namespace {
 
-constexpr std::uint32_t inverse_of_25 = 0xC28F5C29U;  // I
-constexpr std::uint32_t multiples_of_25 = 85899345U;  // Q, floor(2^31 / 25)
+static_assert(static_cast<unsigned int>(-1) == 0xFFFFFFFFU, "unsigned int has 32 bits");
 
-static_assert(static_cast<std::uint32_t>(25U * inverse_of_25) == 1U,
-              "I is the inverse of 25 modulo 2^32");
+constexpr unsigned int inverse_of_25 = 0xC28F5C29U;  // I
+constexpr unsigned int multiples_of_25 = 85899345U;  // Q, floor(2^31 / 25)
+
+static_assert(25U * inverse_of_25 == 1U, "I is the inverse of 25 modulo 2^32");
 static_assert(25LL * multiples_of_25 < (1LL << 31) && 25LL * (multiples_of_25 + 1) > (1LL << 31),
               "Q is the largest k with 25k an int");
 
 }  // namespace
 
 #ifdef DYSIZE_PROFILED
+#include <cstdint>
+
 // The platform profiler's entry hook, called first on every entry with the
 // address of a counter word that belongs to the profiler. It is declared
 // non-throwing so that calling it needs nothing from the C++ runtime.
@@ -63,11 +66,11 @@ extern "C" int dysize(int year) DYSIZE_NOTHROW
 #ifdef DYSIZE_PROFILED
     mcount(&profiler_word);  // before the year is looked at
 #endif
-    const auto u = static_cast<std::uint32_t>(year);
+    const auto u = static_cast<unsigned int>(year);
     if ((u & 3U) != 0U) {
         return 365;  // not a multiple of 4
     }
-    if (static_cast<std::uint32_t>(u * inverse_of_25 + multiples_of_25) > 2U * multiples_of_25) {
+    if (u * inverse_of_25 + multiples_of_25 > 2U * multiples_of_25) {
         return 366;  // a multiple of 4, not of 100
     }
     if ((u & 15U) != 0U) {

@@ -8,6 +8,8 @@
 #   no_division.sh --inlined FUNCTION PROGRAM
 # The second form checks a function of a program into which dysize was
 # inlined: it holds no division, and no call of dysize is left in it.
+# Inlining needs optimization, which the program's objects record
+# (-frecord-gcc-switches): built without, the check reports itself skipped.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
@@ -21,6 +23,14 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # routines (__divsi3, __moddi3, __aeabi_idivmod, ...).
 division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
 division+='|<__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
+if [ -n "$inlined" ]; then
+  recorded=$(readelf -p .GCC.command.line "$1" 2>/dev/null || true)
+  # The last -O option counts; none is -O0.
+  level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
+  if [ -z "$level" ] || [ "$level" = " -O0" ]; then
+    echo "skipped: $(basename "$1") is built without optimization, so nothing is inlined"; exit 77
+  fi
+fi
 fail=0
 for lib in "$@"; do
   # The function's instructions, to the next symbol that is not a local
