@@ -68,7 +68,8 @@ fi
 
 # The installed archive of the IPO build, linked by the other compiler.
 archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | head -n 1)
-if [ -n "$toolchain" ] || ! "$cc" --version 2>/dev/null | grep -q 'Free Software Foundation'; then
+if [ -n "$toolchain" ] || ! "$cc" --version 2>/dev/null | grep -q 'Free Software Foundation' \
+   || [ "$("$cc" -dumpmachine | cut -d- -f1)" != "$(uname -m)" ]; then
   echo "skip  clang links gcc's archive: this build is not gcc's for the machine that runs it"
 elif ! command -v clang >/dev/null; then
   echo "skip  clang links gcc's archive: clang is not installed"
