@@ -8,8 +8,10 @@
 #   no_division.sh --inlined FUNCTION PROGRAM
 # The second form checks a function of a program into which dysize was
 # inlined: it holds no division, and no call of dysize is left in it.
-# Inlining needs optimization, which the program's objects record
-# (-frecord-gcc-switches): built without, the check reports itself skipped.
+# Inlining is what optimizing for speed does (-O2, -O3), which the
+# program's objects record (-frecord-gcc-switches); built without it, or for
+# size (-Os: MinSizeRel), where the compiler may keep the call, the check
+# reports itself skipped.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
@@ -27,9 +29,12 @@ if [ -n "$inlined" ]; then
   recorded=$(readelf -p .GCC.command.line "$1" 2>/dev/null || true)
   # The last -O option counts; none is -O0.
   level=$({ grep -o -- ' -O[^ ]*' <<<"$recorded" || true; } | tail -n 1)
-  if [ -z "$level" ] || [ "$level" = " -O0" ]; then
-    echo "skipped: $(basename "$1") is built without optimization, so nothing is inlined"; exit 77
-  fi
+  case $level in
+    " -O2" | " -O3" | " -Ofast") ;;
+    *) level=${level# }
+       echo "skipped: $(basename "$1") is not optimized for speed (${level:-no -O option}), so the compiler need not inline"
+       exit 77 ;;
+  esac
 fi
 fail=0
 for lib in "$@"; do
