@@ -7,8 +7,8 @@
 # (CMAKE_INTERPROCEDURAL_OPTIMIZATION) and installed, the archive holds code
 # that any compiler's link can use: a program that clang compiles and links
 # without link-time optimization takes its dysize from the archive that gcc
-# built (objects of gcc's optimizer alone would leave it undefined there, or
-# bound to another library), and prints the right days. That build installs
+# built (from objects of gcc's optimizer alone it could take none: the
+# program must define dysize itself), and prints the right days. That build installs
 # into lib64, and programs of a user's find it there (consumer_test.sh).
 #   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
 # TARGET_OPTION is what tells the compilers the toolchain file's target
