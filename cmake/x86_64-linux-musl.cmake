@@ -1,8 +1,8 @@
 # Builds dysize for x86-64 Linux with the musl C library (Debian's
-# musl-tools): musl-gcc for C, and for C++ g++ with the driver settings
-# file that musl-gcc hands to gcc, and none of the system compiler's C++
-# headers (they are built for the system's own C library). The library's
-# C++ needs no C++ runtime, and
+# musl-tools): musl-gcc for C and for C++. musl-gcc runs gcc with musl's
+# headers and libraries in place of the system's, so a C++ source sees
+# none of the system compiler's C++ headers either (they are built for the
+# system's own C library). The library's C++ needs no C++ runtime, and
 # Debian has none for musl, so the libraries and programs are linked as C,
 # and the tests are those that need no C++ runtime (tests/c_only). The
 # programs run natively, on musl's own dynamic loader.
@@ -10,7 +10,6 @@ set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 set(CMAKE_C_COMPILER musl-gcc)
-set(CMAKE_CXX_COMPILER g++)
-set(CMAKE_CXX_FLAGS_INIT "-specs=/usr/lib/x86_64-linux-musl/musl-gcc.specs -nostdinc++")
+set(CMAKE_CXX_COMPILER musl-gcc)
 set(CMAKE_CXX_COMPILER_WORKS ON)  # (the check would link a C++ runtime)
 set(DYSIZE_C_RUNTIME_ONLY ON)
