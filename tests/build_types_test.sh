@@ -10,17 +10,14 @@
 # built (from objects of gcc's optimizer alone it could take none: the
 # program must define dysize itself), and prints the right days. That build installs
 # into lib64, and programs of a user's find it there (consumer_test.sh).
+# It runs in the x86 builds, whose programs run natively.
 #   build_types_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
 # TARGET_OPTION is what tells the compilers the toolchain file's target
 # (clang's --target), where they do not know it.
-# The example runs through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
 export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
-exe=${DYSIZE_EXE_SUFFIX:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
@@ -38,14 +35,13 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
          && { [ ${#extra[@]} -eq 0 ] || timeout 300 cmake --install "$b"; }; } >"$b.log" 2>&1; then
     tail -n 30 "$b.log"; echo "FAIL  $type: does not build"; fail=1; continue
   fi
-  mapfile -t libs < <(find "$b/calendar" -maxdepth 2 \( -name 'libdysize*.so' -o -name '*dysize*.dll' \
-                        -o -name 'libdysize*.a' \) ! -name '*.dll.a' | sort)
+  mapfile -t libs < <(find "$b/calendar" -maxdepth 1 \( -name 'libdysize*.so' -o -name 'libdysize*.a' \) | sort)
   if out=$("$here/no_division.sh" "${libs[@]}"); then
     echo "ok    $type: ${#libs[@]} libraries divide by nothing"
   else
     echo "$out"; echo "FAIL  $type: a library divides"; fail=1
   fi
-  got=$("${emulator[@]}" "$b/examples/yeardays$exe" 1900 2000 2024 2100 -400 -300 | tr -d '\r')
+  got=$("$b/examples/yeardays" 1900 2000 2024 2100 -400 -300)
   if [ "$got" = "$want" ]; then
     echo "ok    $type: the example prints the right days"
   else

@@ -24,7 +24,7 @@ soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | head -n 1; }
 # A build without install rules (DYSIZE_INSTALL=OFF) has its embedded cells
 # alone.
 hows="installed embedded" config="" libdir=""
-if [ "${DYSIZE_INSTALLS:-ON}" = OFF ]; then
+if [ "${DYSIZE_INSTALLS:-1}" = 0 ]; then
   hows=embedded
   echo "skip     installed: this build has no install rules (DYSIZE_INSTALL=OFF)"
 else
