@@ -1,9 +1,4 @@
 # Shared by the scripts: where the project is, and how its builds are made.
-# Each build is a preset of CMakePresets.json (x86_64, i386, x86_64-clang,
-# i386-clang, x86_64-asan, i386-asan, x86_64-tsan, x86_64-lto,
-# x86_64-debug, x86_64-musl, aarch64, armhf, s390x, ppc64el, riscv64, armel,
-# mips64el, mingw64, mingw32) in build/NAME; the presets hold the compilers, toolchain files
-# and sanitizer flags.
 # shellcheck shell=bash
 export LC_ALL=C  # tools' output is read in the C locale
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,11 +6,45 @@ jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# workflow NAME: configures, builds and tests build/NAME.
-workflow() { (cd "$root" && cmake --workflow --preset "$1"); }
+# Each build is a configure preset of CMakePresets.json, in build/NAME (the
+# presets hold the compilers, toolchain files and sanitizer flags), with the
+# tiers of tests that it runs: each tier in the builds where its result can
+# differ, and nowhere twice (the tiers are ctest labels, listed in
+# tests/CMakeLists.txt; docs/testing.md says why each build runs what).
+builds="
+x86_64        unit header binary install integration source
+i386          unit header binary install integration
+x86_64-clang  unit header binary install integration
+i386-clang    unit header binary install integration
+x86_64-asan   unit
+i386-asan     unit
+x86_64-tsan   unit
+x86_64-lto    unit binary install
+x86_64-debug  unit binary install
+x86_64-musl   unit install
+aarch64       unit binary
+armhf         unit binary
+s390x         unit binary
+ppc64el       unit binary
+riscv64       unit binary
+armel         unit binary
+mips64el      unit binary
+mingw64       unit header binary install integration
+mingw32       unit binary install integration
+"
+# tiers NAME: the tiers that build NAME runs, as ctest's label expression.
+tiers() {
+  awk -v b="$1" '$1 == b {$1 = ""; sub(/^ /, ""); gsub(/ /, "|"); print "^(" $0 ")$"; found = 1}
+                 END {exit !found}' <<<"$builds"
+}
+# workflow NAME: configures and builds build/NAME, and runs its tiers.
+workflow() {
+  local labels
+  labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
+  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build "build/$1" \
+     && ctest --test-dir "build/$1" --output-on-failure --no-tests=error -L "$labels")
+}
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: the first two steps
 # alone, quietly.
 configure() { local p=$1; shift; (cd "$root" && cmake --preset "$p" "$@" >/dev/null); }
-build() {
-  (cd "$root" && cmake --build --preset "$1" ${2:+--target "$2"} -- --no-print-directory >/dev/null)
-}
+build() { cmake --build "$root/build/$1" ${2:+--target "$2"} >/dev/null; }

@@ -10,7 +10,9 @@
 #   tests in a clean testbed of that release (unshare); release 1.0.0's
 #   packages, built from its tarball (scripts/dist 1.0.0), upgrade to these
 #   with apt (tests/packages/upgrade_test.sh); and the x86_64 and
-#   x86_64-clang workflows pass with its compilers, from the tree.
+#   x86_64-clang builds pass every tier of their tests with its compilers,
+#   from the tree (but on the release that this machine runs, whose run of
+#   scripts/test has done that).
 # - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
 #   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
 #   headers; and the profile under link-time optimization: gcc 10's -pg
@@ -40,6 +42,7 @@ for f in /etc/subuid /etc/subgid; do
 done
 
 source "$src/tests/distro/roots.sh"
+host_release=$(. /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-}")
 work=$(mktemp -d /tmp/dysize-distro.XXXXXX)
 cleanup() {
   local m
@@ -164,10 +167,16 @@ packages() {  # packages RELEASE: the packages and the workflows
   else
     echo "skip  $r: the upgrade from $old: its tarball is made from a git checkout, and this is none"
   fi
-  step "$r" "scripts/deps native" "scripts/deps native"
-  for preset in x86_64 x86_64-clang; do
-    step "$r" "cmake --workflow --preset $preset" "cmake --workflow --preset $preset"
-  done
+  # The release's own compilers and CMake, on every tier of the x86-64
+  # builds; on the release that this machine runs, its own run has done it.
+  if [ "$r" = "$host_release" ]; then
+    echo "skip  $r: the x86_64 and x86_64-clang builds: this machine runs $r, and scripts/test ran them"
+  else
+    step "$r" "scripts/deps native" "scripts/deps native"
+    for preset in x86_64 x86_64-clang; do
+      step "$r" "scripts/lib.sh's workflow $preset" "source scripts/lib.sh && workflow $preset"
+    done
+  fi
   in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
     | sed "s/^/      $r: /"
 }
