@@ -46,18 +46,30 @@ struct Result {
     int want = 0;
 };
 
+// The oracle's days for 400 consecutive years from the span's first, which
+// repeat for every later 400; the loop then costs little beyond the calls
+// themselves (under an emulator, most of the sweep's time).
 void check(const Span &span, Result &result)
 {
     GregorianCounter oracle(span.first);
-    for (std::int64_t y = span.first; y <= span.last; ++y, oracle.next()) {
-        const int got = dysize(static_cast<int>(y));
-        if (got != oracle.days() && result.wrong++ == 0) {
-            result.first_wrong = y;
-            result.got = got;
-            result.want = oracle.days();
-        }
+    int want[400];
+    for (int &days : want) {
+        days = oracle.days();
+        oracle.next();
     }
-    result.checked += static_cast<std::uint64_t>(span.last - span.first + 1);
+    const auto count = static_cast<std::uint64_t>(span.last - span.first + 1);
+    auto year = static_cast<std::uint32_t>(span.first);  // the int's bits, stepped without overflow
+    unsigned in400 = 0;
+    for (std::uint64_t i = 0; i < count; ++i, ++year) {
+        const int got = dysize(static_cast<int>(year));
+        if (got != want[in400] && result.wrong++ == 0) {
+            result.first_wrong = span.first + static_cast<std::int64_t>(i);
+            result.got = got;
+            result.want = want[in400];
+        }
+        in400 = in400 == 399 ? 0 : in400 + 1;
+    }
+    result.checked += count;
 }
 
 std::vector<Span> full_sweep()
