@@ -15,17 +15,15 @@
 # TARGET_OPTION is what tells the compilers the toolchain file's target
 # (clang's --target), where they do not know it.
 set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
-export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
       -DDYSIZE_BUILD_BENCH=OFF -DDYSIZE_INSTALL=OFF)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 want=$'1900 365\n2000 366\n2024 366\n2100 365\n-400 366\n-300 365'
 
-fail=0
 for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   b=$work/$type extra=()
   [ "$type" = Release+IPO ] && extra=(-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DDYSIZE_INSTALL=ON

@@ -4,14 +4,13 @@
 # build outputs that a build and a package build leave in the tree.
 #   copy_source_test.sh SOURCE_DIR
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/lib.sh"
 src=$1
 here=$(cd "$(dirname "$0")" && pwd)
 if ! git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 || ! command -v git >/dev/null; then
   echo "skipped: the project's file list comes from git, and this tree is not a git checkout"; exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 # An unpacked tarball, then the outputs of a build and a package build in it.
 git -C "$src" ls-files -z | (cd "$src" && xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh) \
   | tar -C "$src" --null -T - -cf - | tar -C "$work" --one-top-level=tree -xf -

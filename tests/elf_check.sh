@@ -8,15 +8,10 @@
 # PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
 # mips64el; HOOK: the profiler's entry hook on it.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/lib.sh"
 machine=$1 hook=$2 so=$3 archive=$4 profiled=$5
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
-failed=0
 
-check() {  # check NAME COMMAND...: runs the command, reports its outcome
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; failed=1; fi
-}
 
 # Defined symbols of default visibility, global or weak, one name a line.
 # (The name is the last field and the section the one before it: POWER puts
@@ -87,4 +82,4 @@ case $machine in
     check "dysize starts with bti" test "$(entry_insn "$so")" = bti ;;
 esac
 
-exit $failed
+exit $fail

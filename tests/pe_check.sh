@@ -10,15 +10,10 @@
 #   pe_check.sh PROCESSOR HOOK dysize.dll libdysize.dll.a libdysize.a libdysize_p.a
 # PROCESSOR: x86_64 or i386; HOOK: the profiler's entry hook, by its C name.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/lib.sh"
 machine=$1 hook=$2 dll=$3 implib=$4 archive=$5 profiled=$6
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
-failed=0
 
-check() {  # check NAME COMMAND...: runs the command, reports its outcome
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; failed=1; fi
-}
 is() { [ "$1" = "$2" ] || { echo "      got: $1"; return 1; }; }
 
 case $machine in
@@ -55,4 +50,4 @@ done
 check "$(basename "$profiled"): calls the profiler's hook $hook" grep -qx "U ${c}$hook" <<<"$(symbols "$profiled")"
 check "$(basename "$archive"): calls no profiler's hook" bash -c "! grep -q 'U ${c}$hook\$' <<<\"\$1\"" \
   - "$(symbols "$archive")"
-exit $failed
+exit $fail

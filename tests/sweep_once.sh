@@ -6,11 +6,9 @@
 #   sweep_once.sh SHARED STATIC PROGRAM [ARGS...]
 # PROGRAM sweeps the archive; it runs through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
-export LC_ALL=C
+source "$(dirname "$0")/lib.sh"
 shared=$1 static=$2; shift 2
 objdump=${OBJDUMP:-objdump}
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
 
 # code FILE: dysize's instructions in FILE (x86 Windows names it _dysize).
 code() {

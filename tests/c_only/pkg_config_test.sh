@@ -5,18 +5,16 @@
 # installed libdysize.so.1.
 #   pkg_config_test.sh BUILD_DIR C_COMPILER
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 build=$1 cc=$2
 command -v pkg-config >/dev/null || { echo "skipped: pkg-config is not installed (Debian: pkgconf)"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+want=$days
+make_work
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name dysize.pc)")
 libdir=$(pkg-config --variable=libdir dysize)
-fail=0
 # shellcheck disable=SC2046  # pkg-config prints several flags
 "$cc" "$here/../consumer/days.c" -o "$work/shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
 # shellcheck disable=SC2046

@@ -16,24 +16,20 @@
 # where the install's bin is put; the installed tree is checked to be laid
 # out as on Windows.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 absolute=""
 if [ "$1" = --absolute-dirs ]; then absolute=yes; shift; fi
 build=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
 if ! command -v pkg-config >/dev/null; then
   echo "skipped: pkg-config is not installed (Debian: pkgconf)"; exit 77
 fi
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
 source "$here/../needed.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 prefix=$work/prefix
-fail=0
 toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
 [ -n "$toolchain" ] && toolchain_args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 if [ -n "$absolute" ]; then

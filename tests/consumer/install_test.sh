@@ -13,25 +13,17 @@
 #   install_test.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
-export LC_ALL=C
 for tool in ninja readelf pkg-config; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 # The shared library's version, from the project's.
-version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+version=$(project_version "$src")
+make_work
 cd "$work"
-fail=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
-}
 args=(-G "Ninja Multi-Config" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 run() { timeout 300 "$@" >>"$work/log" 2>&1 || { tail -n 40 "$work/log"; echo "FAIL  $*"; exit 1; }; }

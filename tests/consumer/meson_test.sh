@@ -4,10 +4,10 @@
 # each program must print the right day counts from the installed library.
 #   meson_test.sh BUILD_DIR C_COMPILER
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 build=$1 cc=$2
 here=$(cd "$(dirname "$0")" && pwd)
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 if ! command -v meson >/dev/null || ! command -v ninja >/dev/null; then
   echo "skipped: Meson and Ninja are not installed (Debian: meson, ninja-build)"; exit 77
 fi
@@ -15,8 +15,7 @@ if ! command -v pkg-config >/dev/null; then
   echo "skipped: pkg-config is not installed (Debian: pkgconf): half of this test finds dysize with it"; exit 77
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # (libdysized.so.1 in a Debug build)
@@ -26,7 +25,6 @@ libdir=$(dirname "$(find "$prefix" -name "$soname")")
 # directory; CMake finds dysizeConfig.cmake at the top of a prefix too.
 config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
 
-fail=0
 for method in pkg-config cmake; do
   dir=$work/$method
   if ! CC=$cc meson setup "$dir" "$here" -Dmethod="$method" -Dpkg_config_path="$libdir/pkgconfig" \

@@ -10,12 +10,10 @@
 # that gprof shows is printed and not checked: only that dysize is in the
 # profile, called from CALLER.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 unchecked=""
 if [ "${1:-}" = --count-unchecked ]; then unchecked=yes; shift; fi
 prog=$1 gprof=${2:-gprof} caller=${3:-count_days}
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
 calls=4000  # ten 400-year cycles from 1601: 1460970 days
 
 if ! command -v "$gprof" >/dev/null; then
@@ -23,15 +21,13 @@ if ! command -v "$gprof" >/dev/null; then
   exit 77
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 cd "$work"
 out=$("${emulator[@]}" "$prog" "$calls" | tr -d '\r')  # (Windows ends its lines in CR LF)
 [ "$out" = 1460970 ] || { echo "FAIL: the program printed $out, want 1460970 days"; exit 1; }
 [ -s gmon.out ] || { echo "FAIL: the program wrote no gmon.out"; exit 1; }
 "$gprof" -b "$prog" gmon.out >report.txt
 
-fail=0
 # Flat profile: "... calls ... dysize"; the calls column is the 4th field.
 flat=$(awk '/^Flat profile/ {f=1} /Call graph/ {f=0} f && $NF == "dysize"' report.txt)
 echo "flat profile: $flat"

@@ -12,11 +12,10 @@
 # suffix $DYSIZE_EXE_SUFFIX (.exe on Windows); $DYSIZE_GPROF_COUNT_UNCHECKED
 # is gprof_test.sh's --count-unchecked.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$1 cc=$2 cxx=$3 gprof=$4 toolchain=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=Release)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 lto=(-DCMAKE_C_FLAGS="-flto=auto -ffat-lto-objects" -DCMAKE_CXX_FLAGS="-flto=auto -ffat-lto-objects")
@@ -27,7 +26,7 @@ if ! timeout 300 cmake -S "$src" -B "$work/dysize" "${args[@]}" "${lto[@]}" -DBU
   cat "$work/dysize.log"; echo "FAIL  dysize does not build and install with LTO flags"; exit 1
 fi
 
-fail=0 skipped=0
+skipped=0
 for how in embedded installed; do
   if [ $how = embedded ]; then
     # CMake's interprocedural optimization archives clang's objects with

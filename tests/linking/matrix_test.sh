@@ -11,12 +11,11 @@
 # The compilers are those of the build's target (the toolchain file tells
 # clang the target); "-" for one that cannot be told it, which is skipped.
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 build=$1 src=$2 toolchain=${7:-}
 declare -A c_compiler=([gcc]=$3 [clang]=$5) cxx_compiler=([gcc]=$4 [clang]=$6)
-export LC_ALL=C
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work
 prefix=$work/prefix
 # The SONAME that the programs must need, in DIR (libdysized.so.1 in a
 # Debug build).
@@ -33,8 +32,8 @@ else
   # (Found where it was installed, whatever the library directory.)
   config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
 fi
-want_app=$'1900 365\n2000 366\n2024 366\n-400 366' want_main="366 365"
-fail=0 skipped=0
+want_app=$days want_main="366 365"
+skipped=0
 [ "$hows" = embedded ] && skipped=1
 printf '%-8s %-16s %-8s %-16s  %s\n' compiler way opt linker result
 

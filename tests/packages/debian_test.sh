@@ -24,13 +24,13 @@
 # way out, after a failed or partial install too.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
 archs=(amd64 i386)   # built, tested, installed and used here
 # The packages' version, from the top of debian/changelog.
 version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 # The shared library's version, from the project's.
-so_version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
+so_version=$(project_version "$src")
 # Built and checked; their tests cannot run here. Each where the release's
 # archive has the architecture (scripts/deps adds it): a cross build of the
 # packages needs the target's C library package, which Debian 12 has not
@@ -75,12 +75,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-fail=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
-}
 
 # package DIR ARCH [nocheck|lto]: builds the binary packages of DIR, with
 # their tests or without them (the nocheck option and build profile), or

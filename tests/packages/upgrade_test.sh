@@ -11,7 +11,8 @@
 # holds the tree's libdysize1 and libdysize-dev for this machine's
 # architecture. Runs as root, with apt.
 set -euo pipefail
-export LC_ALL=C DEBIAN_FRONTEND=noninteractive  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
+export DEBIAN_FRONTEND=noninteractive
 tarball=$(realpath "$1") new=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 arch=$(dpkg --print-architecture)
@@ -21,11 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
-}
 # The files (not directories) that the installed packages own.
 owned() {
   dpkg-query -L libdysize1 libdysize-dev | sort -u | while read -r f; do
@@ -47,7 +43,7 @@ apt-get install -y --no-install-recommends "$work/libdysize1_${old}_$arch.deb" \
 echo "ok    apt-get install: libdysize1 and libdysize-dev $old"
 owned >"$work/old.files"
 cc -o "$work/days" "$here/../consumer/days.c" -ldysize
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 
 new_debs=("$new"/libdysize1_*_"$arch".deb "$new"/libdysize-dev_*_"$arch".deb)
 if ! apt-get install -y --no-install-recommends "${new_debs[@]}" >"$work/upgrade.log" 2>&1; then

@@ -5,12 +5,11 @@
 # record as a release makes a tarball that bears no release's name.
 #   dist_repro.sh SOURCE_DIR
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
-work=$(mktemp -d /tmp/dysize-dist.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+make_work dysize-dist
 rev=$(git -C "$src" rev-parse HEAD)
 git clone -q "$src" "$work/one"
 git clone -q "$src" "$work/a/second/clone"
@@ -19,7 +18,6 @@ sleep 1
 (cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 && TZ=Pacific/Kiritimati scripts/dist >/dev/null)
 one=$(echo "$work"/one/build/dist/dysize-*.tar.gz)
 two=$(echo "$work"/a/second/clone/build/dist/dysize-*.tar.gz)
-fail=0
 if cmp "$one" "$two" && cmp "$one.sha256" "$two.sha256"; then
   echo "ok    $(basename "$one") of $rev: identical from both clones: $(cut -d' ' -f1 "$one.sha256")"
 else

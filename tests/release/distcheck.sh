@@ -8,7 +8,7 @@
 # that the build needs and the tarball lacks fails it.
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
 tarball=${2:-}
 if [ -z "$tarball" ]; then
@@ -28,7 +28,6 @@ trap cleanup EXIT
 mkdir "$work/ro"
 tar -C "$work/ro" -xzf "$tarball"
 chmod -R a-w "$work/ro"
-fail=0
 
 # The build, test and install, with the source read-only.
 cat >"$work/build.sh" <<SCRIPT
@@ -61,7 +60,7 @@ else
 fi
 
 # Installed: exactly these files, and each of them in DESTDIR.
-version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$work/ro/$name/CMakeLists.txt" | head -n 1)
+version=$(project_version "$work/ro/$name")
 expected="/usr/local/include/dysize.h
 /usr/local/lib/cmake/dysize/dysizeConfig.cmake
 /usr/local/lib/cmake/dysize/dysizeConfigVersion.cmake

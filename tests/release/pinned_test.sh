@@ -6,7 +6,7 @@
 # and hash, as the README shows, builds and prints the right days.
 #   pinned_test.sh SOURCE_DIR
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
@@ -16,8 +16,7 @@ hash=$(sed -n 's/^ *URL_HASH *SHA256=\([0-9a-f]\{64\}\).*/\1/p' "$readme")
 file=$(sed -n 's/^ *URL .*\/\(dysize-[0-9.]*\.tar\.gz\).*/\1/p' "$readme")
 [ -n "$commit" ] && [ -n "$hash" ] && [ -n "$file" ] \
   || { echo "FAIL  README.md pins no commit, hash and tarball ('$commit' '$hash' '$file')"; exit 1; }
-work=$(mktemp -d /tmp/dysize-pinned.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+make_work dysize-pinned
 if [ "$(git -C "$src" rev-parse --is-shallow-repository)" = true ]; then
   echo "skipped: this clone is shallow, and the pinned commit may lie beyond it"; exit 77
 fi
@@ -40,7 +39,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 if cmake -S "$here/fetch" -B "$work/fetch" -DDYSIZE_TARBALL="$work/clone/build/dist/$made" \
      -DDYSIZE_SHA256="$hash" >"$work/fetch.log" 2>&1 && cmake --build "$work/fetch" >>"$work/fetch.log" 2>&1 \
-   && [ "$("$work/fetch/days")" = "$(printf '1900 365\n2000 366\n2024 366\n-400 366')" ]; then
+   && [ "$("$work/fetch/days")" = "$days" ]; then
   echo "ok    FetchContent with URL and URL_HASH, as the README shows: the program prints the days"
 else
   tail -n 30 "$work/fetch.log"; echo "FAIL  FetchContent of $made by URL and URL_HASH"; exit 1

@@ -7,7 +7,7 @@
 # runs under wine and prints the days.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the zips are made from a git checkout, and this is none"; exit 77; }
@@ -16,8 +16,7 @@ for tool in x86_64-w64-mingw32-gcc-posix i686-w64-mingw32-gcc-posix wine python3
 done
 export WINEDEBUG=-all
 unset DISPLAY
-work=$(mktemp -d /tmp/dysize-zips.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+make_work dysize-zips
 rev=$(git -C "$src" rev-parse HEAD)
 git clone -q "$src" "$work/one"
 git clone -q "$src" "$work/a/second/clone"
@@ -25,7 +24,6 @@ git clone -q "$src" "$work/a/second/clone"
 sleep 1
 (cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 \
    && TZ=Pacific/Kiritimati timeout 1200 scripts/dist-windows >/dev/null)
-fail=0
 for kind in win64:x86_64 win32:i686; do
   arch=${kind#*:} kind=${kind%%:*}
   one=$(echo "$work"/one/build/dist/dysize-*-"$kind".zip)
@@ -67,7 +65,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   if "$arch-w64-mingw32-gcc-posix" "$src/tests/consumer/days.c" -o "$work/$kind/days.exe" \
        $(PKG_CONFIG_PATH=$tree/lib/pkgconfig pkg-config --cflags --libs dysize) \
      && out=$(cd "$work" && WINEPATH="$tree/bin" timeout 120 wine "$work/$kind/days.exe" | tr -d '\r') \
-     && [ "$out" = $'1900 365\n2000 366\n2024 366\n-400 366' ]; then
+     && [ "$out" = "$days" ]; then
     echo "ok    $zip: a program built with its pkg-config flags runs with its dysize.dll under wine"
   else
     echo "FAIL  $zip: a program built with its pkg-config flags: ${out:-does not build or run}"; fail=1

@@ -15,12 +15,10 @@
 # build tree they find dysize.dll on the path (wine's WINEPATH), installed
 # beside themselves, as Windows finds a DLL.
 set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
-export LC_ALL=C
-# shellcheck disable=SC2206  # the emulator's command line, split at spaces
-emulator=(${DYSIZE_EMULATOR:-})
 here=$(cd "$(dirname "$0")" && pwd)
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
 source "$here/../needed.sh"
 if ! command -v git >/dev/null; then
@@ -28,20 +26,15 @@ if ! command -v git >/dev/null; then
 fi
 
 # The shared library's version, from the project's.
-version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | head -n 1)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+version=$(project_version "$src")
+make_work
 # A repository of the work tree as it is, committed or not.
 "$here/../copy_source.sh" "$src" "$work/dysize"
 git -C "$work/dysize" init -q -b main
 git -C "$work/dysize" add -A
 git -C "$work/dysize" -c user.name=dysize -c user.email=dysize@localhost commit -q -m snapshot
 
-fail=0 skipped=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
-}
+skipped=0
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 

@@ -11,17 +11,15 @@
 #   versioning_test.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
 # The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
-export LC_ALL=C  # tools' output is read in the C locale
+source "$(dirname "$0")/../lib.sh"
 so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
 # shellcheck disable=SC2206  # command lines, split at spaces
-emulator=(${DYSIZE_EMULATOR:-}) t=(${target})
+t=(${target})
 here=$(cd "$(dirname "$0")" && pwd)
 libdir=$(cd "$(dirname "$so")" && pwd)
 # The name that -l takes: dysize, or dysized in a Debug build.
 name=$(basename "$so" | sed 's/^lib//; s/\.so.*//')
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail=0
+make_work
 
 # libbar.so needs libdysize.so.1; libother.so defines dysize under OTHER_1.
 "$cc" "${t[@]}" -fPIC -shared -o "$work/libbar.so" -I"$include" "$here/bar.c" -L"$libdir" -l"$name"
@@ -72,7 +70,7 @@ mkdir "$work/unversioned"
   -Wl,-soname,libdysize.so.1 -Wl,--version-script="$here/unversioned.map" "$source"
 ln -s libdysize.so.1 "$work/unversioned/libdysize.so"
 "$cc" "${t[@]}" -o "$work/old" -I"$include" "$here/../consumer/days.c" -L"$work/unversioned" -ldysize
-want=$'1900 365\n2000 366\n2024 366\n-400 366'
+want=$days
 out=$(LD_LIBRARY_PATH=$work/unversioned "${emulator[@]}" "$work/old" 2>&1) || out="$out (exit status $?)"
 [ "$out" = "$want" ] || { echo "FAIL  the program does not run against the unversioned library: $out"; fail=1; }
 out=$(LD_LIBRARY_PATH=$libdir "${emulator[@]}" "$work/old" 2>&1) || out="$out (exit status $?)"

@@ -1,0 +1,31 @@
+# What the test scripts share; each sources it right after its
+# `set -euo pipefail`.
+# shellcheck shell=bash
+export LC_ALL=C  # tools' output is read in the C locale
+
+# What the consumer programs of the tests (tests/consumer and the others
+# built after them) print: the days of 1900, 2000, 2024 and -400.
+days=$'1900 365\n2000 366\n2024 366\n-400 366'
+
+# The command line that runs the target's programs ($DYSIZE_EMULATOR, split
+# at spaces: qemu-user or wine, with their options), empty natively.
+# shellcheck disable=SC2206
+emulator=(${DYSIZE_EMULATOR:-})
+
+# project_version SOURCE_DIR: the version in the project's project() call.
+project_version() { sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$1/CMakeLists.txt" | head -n 1; }
+
+# make_work [NAME]: a temporary directory in $work (/tmp/NAME.XXXXXX when
+# named), removed when the script exits.
+make_work() {
+  work=$(mktemp -d ${1:+"/tmp/$1.XXXXXX"})
+  trap 'rm -rf "$work"' EXIT
+}
+
+# check NAME COMMAND...: runs the command and reports its outcome; a failure
+# sets fail, which the script exits with.
+fail=0
+check() {
+  local name=$1; shift
+  if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
+}
