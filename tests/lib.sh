@@ -29,3 +29,16 @@ check() {
   local name=$1; shift
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
+
+# installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION: the files, one a
+# line and sorted, that an install of the build type CONFIG (Release, Debug,
+# ...) puts into its prefix for PLATFORM (elf or windows), of COMPONENT
+# (Runtime, Development, or all), as tests/installed.txt lists them.
+installed_files() {
+  local d=""
+  [ "$4" = Debug ] && d=d
+  awk -v platform="$1" -v component="$2" '!/^#/ && NF == 3 \
+      && ($2 == platform || $2 == "both") && (component == "all" || $1 == component) {print $3}' \
+    "$(dirname "${BASH_SOURCE[0]}")/installed.txt" \
+    | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" | sort
+}

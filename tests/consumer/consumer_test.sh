@@ -58,13 +58,17 @@ if [ -n "$absolute" ]; then
   done
 else
   cmake --install "$build" --prefix "$prefix" >/dev/null
-  if [ -n "$windows" ]; then
-    layout=$(cd "$prefix" && find bin include lib -maxdepth 1 \( -type f -o -type d -path 'lib/*' \) | sort | tr '\n' ' ')
-    if [ "$layout" = "bin/dysize.dll include/dysize.h lib/cmake lib/libdysize.a lib/libdysize.dll.a lib/libdysize_p.a lib/pkgconfig " ]; then
-      echo "ok    installed as on Windows: $layout"
-    else
-      echo "FAIL  installed: $layout"; fail=1
-    fi
+  # Exactly the files of tests/installed.txt, for this build's platform,
+  # library directory and build type.
+  cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+  expected=$(installed_files "$([ -n "$windows" ] && echo windows || echo elf)" all \
+    "$(cache CMAKE_INSTALL_LIBDIR)" "$(cache CMAKE_BUILD_TYPE)" "$(project_version "$(cache CMAKE_HOME_DIRECTORY)")")
+  present=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)
+  if [ "$present" = "$expected" ]; then
+    echo "ok    installs the $(wc -l <<<"$expected") files of tests/installed.txt${windows:+, as on Windows}"
+  else
+    echo "FAIL  the install (< tests/installed.txt, > installed):"; diff <(echo "$expected") <(echo "$present") || true
+    fail=1
   fi
 fi
 export WINEPATH="$prefix/bin${WINEPATH:+;$WINEPATH}"

@@ -36,9 +36,10 @@ files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' '); }
 # A relative prefix, as CMake's own rules take it: from the directory that
 # the install runs in.
 run cmake --install build --config Release --prefix relative
-check "a relative prefix installs the pkg-config files and the manual page too" \
-  test -f relative/lib/pkgconfig/dysize.pc -a -f relative/lib/pkgconfig/dysize_p.pc \
-    -a -f relative/share/man/man3/dysize.3dysize.gz
+# Each install below is exactly the files of tests/installed.txt.
+listed() { installed_files elf "$1" lib Release "$version" | tr '\n' ' '; }
+check "a relative prefix installs every file, the pkg-config files and the manual page too" \
+  test "$(files relative)" = "$(listed all)"
 check "its pkg-config file finds the prefix" \
   test "$(PKG_CONFIG_PATH=$work/relative/lib/pkgconfig pkg-config --variable=libdir dysize \
           | xargs realpath)" = "$work/relative/lib"
@@ -47,11 +48,9 @@ check "its pkg-config file finds the prefix" \
 run cmake --install build --config Release --component Runtime --prefix runtime
 run cmake --install build --config Release --component Development --prefix development
 check "the Runtime component is the shared library: $(files runtime)" \
-  test "$(files runtime)" = "lib/libdysize.so.1 lib/libdysize.so.$version "
-dev=$(files development)
+  test "$(files runtime)" = "$(listed Runtime)"
 check "the Development component is the rest, without the shared library" \
-  bash -c "[[ '$dev' == *include/dysize.h* && '$dev' == *lib/libdysize.a* && '$dev' == *lib/libdysize.so\ * \
-             && '$dev' == *cmake/dysize/dysizeConfig.cmake* && '$dev' != *libdysize.so.1* ]]"
+  test "$(files development)" = "$(listed Development)"
 
 # Two configurations in one prefix.
 run cmake --install build --config Release --prefix both

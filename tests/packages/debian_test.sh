@@ -182,7 +182,7 @@ check "no file of the packages belongs to another package" test -z "$owned"
 # (and the lintian override that says why the library needs no other one)
 check "libdysize1 holds the library and its link, copyright and changelog" test \
   "$(files "$work/a/libdysize1_${version}_amd64.deb" | sort | tr '\n' ' ')" = \
-  "/usr/lib/x86_64-linux-gnu/libdysize.so.1 /usr/lib/x86_64-linux-gnu/libdysize.so.$so_version \
+  "$(installed_files elf Runtime /usr/lib/x86_64-linux-gnu None "$so_version" | tr '\n' ' ')\
 /usr/share/doc/libdysize1/changelog.gz /usr/share/doc/libdysize1/copyright \
 /usr/share/lintian/overrides/libdysize1 "
 dpkg-deb -x "$work/a/libdysize-dev_${version}_amd64.deb" "$work/dev"

@@ -61,20 +61,7 @@ fi
 
 # Installed: exactly these files, and each of them in DESTDIR.
 version=$(project_version "$work/ro/$name")
-expected="/usr/local/include/dysize.h
-/usr/local/lib/cmake/dysize/dysizeConfig.cmake
-/usr/local/lib/cmake/dysize/dysizeConfigVersion.cmake
-/usr/local/lib/cmake/dysize/dysizeTargets-relwithdebinfo.cmake
-/usr/local/lib/cmake/dysize/dysizeTargets.cmake
-/usr/local/lib/dysize/needed.o
-/usr/local/lib/libdysize.a
-/usr/local/lib/libdysize.so
-/usr/local/lib/libdysize.so.1
-/usr/local/lib/libdysize.so.$version
-/usr/local/lib/libdysize_p.a
-/usr/local/lib/pkgconfig/dysize.pc
-/usr/local/lib/pkgconfig/dysize_p.pc
-/usr/local/share/man/man3/dysize.3dysize.gz"
+expected=$(installed_files elf all lib RelWithDebInfo "$version" | sed 's|^|/usr/local/|')
 manifest=$(sort "$work/build/install_manifest.txt")
 present=$(cd "$work/dest" && find . \( -type f -o -type l \) | sed 's/^\.//' | sort)
 if [ "$manifest" = "$expected" ] && [ "$present" = "$expected" ]; then

@@ -41,12 +41,10 @@ for kind in win64:x86_64 win32:i686; do
   fi
   files=$(python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.extractall(sys.argv[2]);
 print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$kind")
-  want="LICENSE.txt README.txt bin/dysize.dll include/dysize.h lib/cmake/dysize/dysizeConfig.cmake
-        lib/cmake/dysize/dysizeConfigVersion.cmake lib/cmake/dysize/dysizeTargets-release.cmake
-        lib/cmake/dysize/dysizeTargets.cmake lib/libdysize.a lib/libdysize.dll.a lib/libdysize_p.a
-        lib/pkgconfig/dysize.pc lib/pkgconfig/dysize_p.pc share/man/man3/dysize.3dysize.gz"
-  # shellcheck disable=SC2086  # the list, split at spaces
-  want=$(printf "$name/%s " $want)
+  # The install tree of a Release build (tests/installed.txt), the licence and a README.
+  want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files windows all lib Release ""; } \
+    | sed "s|^|$name/|" | sort | tr '\n' ' ')
+  files=$(tr ' ' '\n' <<<"$files" | sort | tr '\n' ' ')
   if [ "$files " = "$want" ]; then
     echo "ok    $zip holds $name/ with the install tree, the licence and a README"
   else
