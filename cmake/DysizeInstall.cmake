@@ -20,14 +20,11 @@ install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 
 if(NOT WIN32)
-  # The development link name, libdysize.so, is a linker script rather than a
-  # symbolic link: it brings in the object of cmake/dysize_needed.c, and then
-  # libdysize.so.1, so that -ldysize (or the script's full path) records
-  # libdysize.so.1 as needed and binds dysize to it under link-time
-  # optimization too. The linkers look for the script's relative names beside
-  # the script, so the installed tree may move. The CMake package puts the
-  # object on its users' link lines itself. (One script for each
-  # configuration, named as its library is.)
+  # The development link name, libdysize.so, is a linker script that names
+  # dysize/needed.o and then libdysize.so.1, and the CMake package puts that
+  # object on its users' link lines itself (docs/linking.md). The linkers
+  # look for the script's relative names beside it, so the installed tree
+  # may move. (One script for each configuration, named as its library is.)
   set(dysize_link_script
     ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
   file(GENERATE OUTPUT ${dysize_link_script}
