@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# One sweep per distinct machine code. The archive's dysize is swept only
-# where its instructions differ from the shared library's, which its own
-# sweep covers: the two are disassembled with the target's objdump
+# One sweep per distinct machine code. The archive's dysize is swept (the
+# sweep test); the shared library's only where its instructions differ from
+# the archive's. The two are disassembled with the target's objdump
 # (addresses and alignment padding left out) and compared.
-#   sweep_once.sh SHARED STATIC PROGRAM [ARGS...]
-# PROGRAM sweeps the archive; it runs through $DYSIZE_EMULATOR, if set.
+#   sweep_once.sh ARCHIVE SHARED_LIBRARY PROGRAM [ARGS...]
+# PROGRAM sweeps the shared library; it runs through $DYSIZE_EMULATOR, if
+# set.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-shared=$1 static=$2; shift 2
+archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
 # code FILE: dysize's instructions in FILE (x86 Windows names it _dysize).
@@ -20,13 +21,13 @@ code() {
   done
   return 1
 }
-a=$(code "$shared") || { echo "FAIL  no dysize in $shared"; exit 1; }
-b=$(code "$static") || { echo "FAIL  no dysize in $static"; exit 1; }
+a=$(code "$archive") || { echo "FAIL  no dysize in $archive"; exit 1; }
+b=$(code "$shared") || { echo "FAIL  no dysize in $shared"; exit 1; }
 if [ "$a" = "$b" ]; then
-  echo "the archive's dysize is the same $(wc -l <<<"$a") instructions as the shared library's,"
-  echo "whose sweep covers both: not swept again"
+  echo "the shared library's dysize is the same $(wc -l <<<"$a") instructions as the archive's,"
+  echo "which the sweep test swept: not swept again"
   exit 0
 fi
-echo "the archive's dysize differs from the shared library's: swept too"
+echo "the shared library's dysize differs from the archive's, and is swept too:"
 diff <(echo "$a") <(echo "$b") || true
 exec "${emulator[@]}" "$@"
