@@ -2,9 +2,8 @@
 # The Debian packages, end to end: built with dpkg-buildpackage for amd64
 # (with the tests, and once more with link-time optimization), cross-built
 # for i386 (whose tests run natively) and for arm64, ppc64el, armel,
-# mips64el and, where the release has it, riscv64 (as any cross build that
-# cannot run its tests: they are skipped);
-# lintian-clean; built
+# mips64el and, where the release has it, riscv64 (whose tests run under
+# qemu-user, the sweep in its boundary form); lintian-clean; built
 # again from a copy in another directory, without the tests, into the same
 # bytes; built twice more by reprotest, the second time with every
 # variation of the build's environment that this machine can make, into
