@@ -11,13 +11,42 @@ source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
-# code FILE: dysize's instructions in FILE (x86 Windows names it _dysize).
+# GNU objdump names the function to disassemble with --disassemble=,
+# LLVM's (a clang build's) with --disassemble-symbols=.
+option=--disassemble
+"$objdump" --version 2>/dev/null | grep -q LLVM && option=--disassemble-symbols
+
+# code FILE: dysize's instructions in FILE (x86 Windows names it _dysize),
+# without their addresses and comments: a branch's target is written as its
+# offset in dysize, and the headers of local labels in an object file
+# (RISC-V's .L labels) and the padding after the function are left out.
 code() {
-  local symbol
+  local symbol out
   for symbol in dysize _dysize; do
-    timeout 60 "$objdump" -d --no-addresses --no-show-raw-insn --disassemble="$symbol" "$1" \
-      | awk -v s="<$symbol>:" '$0 == s {on = 1; next} on && /^$/ {exit} on && $1 != "nop" && NF' \
-      | grep . && return 0
+    out=$(timeout 60 "$objdump" -d --no-show-raw-insn "$option=$symbol" "$1" 2>/dev/null | awk -v s="<$symbol>:" '
+      function hex(h,   i, n) {
+        n = 0
+        for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", substr(h, i, 1)) - 1
+        return n
+      }
+      /^[0-9a-f]+ <.*>:$/ {
+        if ($2 == s) { on = 1; start = hex($1); next }
+        if (on && $2 !~ /^<\.L/) exit
+        next
+      }
+      on && /^ *[0-9a-f]+:/ {
+        line = $0; sub(/^ *[0-9a-f]+:[ \t]*/, "", line); sub(/[ \t]*#.*$/, "", line)
+        while (match(line, /(0x)?[0-9a-f]+ <[^>]*>/)) {
+          t = substr(line, RSTART, RLENGTH); sub(/ <.*/, "", t); sub(/^0x/, "", t)
+          line = substr(line, 1, RSTART - 1) "@" (hex(t) - start) substr(line, RSTART + RLENGTH)
+        }
+        n++; lines[n] = line
+      }
+      END {
+        while (n > 0 && lines[n] ~ /nop|xchg +%ax,%ax|int3|udf|\.inst|\.word|\.long|unimp/) n--
+        for (i = 1; i <= n; i++) print lines[i]
+      }')
+    [ -n "$out" ] && { echo "$out"; return 0; }
   done
   return 1
 }
