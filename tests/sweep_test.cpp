@@ -47,8 +47,10 @@ struct Result {
 };
 
 // The oracle's days for 400 consecutive years from the span's first, which
-// repeat for every later 400; the loop then costs little beyond the calls
-// themselves (under an emulator, most of the sweep's time).
+// repeat for every later 400. Each block of 400 calls is checked at once
+// (any difference sets a bit), and a block that differs is gone through
+// again, year by year; so the loop costs little beyond the calls themselves,
+// which under an emulator are most of the sweep's time.
 void check(const Span &span, Result &result)
 {
     GregorianCounter oracle(span.first);
@@ -59,15 +61,22 @@ void check(const Span &span, Result &result)
     }
     const auto count = static_cast<std::uint64_t>(span.last - span.first + 1);
     auto year = static_cast<std::uint32_t>(span.first);  // the int's bits, stepped without overflow
-    unsigned in400 = 0;
-    for (std::uint64_t i = 0; i < count; ++i, ++year) {
-        const int got = dysize(static_cast<int>(year));
-        if (got != want[in400] && result.wrong++ == 0) {
-            result.first_wrong = span.first + static_cast<std::int64_t>(i);
-            result.got = got;
-            result.want = want[in400];
+    for (std::uint64_t done = 0; done < count;) {
+        const auto block = static_cast<std::uint32_t>(std::min<std::uint64_t>(400, count - done));
+        int differs = 0;
+        for (std::uint32_t k = 0; k < block; ++k) {
+            differs |= dysize(static_cast<int>(year + k)) ^ want[k];
         }
-        in400 = in400 == 399 ? 0 : in400 + 1;
+        for (std::uint32_t k = 0; differs != 0 && k < block; ++k) {
+            const int got = dysize(static_cast<int>(year + k));
+            if (got != want[k] && result.wrong++ == 0) {
+                result.first_wrong = span.first + static_cast<std::int64_t>(done + k);
+                result.got = got;
+                result.want = want[k];
+            }
+        }
+        year += block;
+        done += block;
     }
     result.checked += count;
 }
