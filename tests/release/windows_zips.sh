@@ -45,7 +45,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files windows all lib Release ""; } \
     | sed "s|^|$name/|" | sort | tr '\n' ' ')
   files=$(tr ' ' '\n' <<<"$files" | sort | tr '\n' ' ')
-  if [ "$files " = "$want" ]; then
+  if [ "$files" = "$want" ]; then
     echo "ok    $zip holds $name/ with the install tree, the licence and a README"
   else
     echo "FAIL  $zip holds: $files"; fail=1
