@@ -176,9 +176,9 @@ packages() {  # packages RELEASE: the packages and the workflows
     for preset in x86_64 x86_64-clang; do
       step "$r" "scripts/lib.sh's workflow $preset" "source scripts/lib.sh && workflow $preset"
     done
+    in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
+      | sed "s/^/      $r: /"
   fi
-  in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
-    | sed "s/^/      $r: /"
 }
 
 oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
