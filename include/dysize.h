@@ -23,8 +23,8 @@
  * A caller may also declare the function itself, as `int dysize(int);` (in
  * C++, `extern "C" int dysize(int);`), and include this header as well. In
  * C either order compiles. In C++ the header's declaration says `noexcept`,
- * and compilers refuse a later declaration that adds an exception
- * specification to an earlier one without it: a caller's own declaration
+ * and compilers refuse a later declaration that adds `noexcept` to an
+ * earlier one without it: a caller's own declaration
  * compiles after the header, which is therefore marked a system header, but
  * not before it. Compiled as a file of its own (by a "header compiles
  * alone" check, clangd or a precompiled header) it is no system header.
