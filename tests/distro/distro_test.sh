@@ -125,7 +125,7 @@ apt_install='apt-get update -qq && apt-get install -y -qq --no-install-recommend
 packages() {  # packages RELEASE: the packages and the workflows
   local r=$1 start
   # Every set of scripts/deps is in the release's package lists and
-  # resolves, read by apt-get -s in a German locale, as a user may have it;
+  # resolves (apt's resolver) in a German locale, as a user may have it;
   # the architectures that it adds are taken out again.
   step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8" "$apt_install locales >/dev/null \
     && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
