@@ -61,7 +61,15 @@ std::uint32_t profiler_word;
 }  // namespace
 #endif
 
-extern "C" int dysize(int year) DYSIZE_NOTHROW
+#if defined(_WIN32) && defined(__i386__) && defined(__GNUC__) && !defined(__clang__)
+// 32-bit Windows: the object registers no exception handler, and says so
+// as Microsoft's compilers do, with the absolute symbol @feat.00 whose bit 0
+// is set, so that programs linked with /SAFESEH (link.exe's and lld-link's
+// default there) may take it in. GCC does not mark its objects; clang does.
+__asm__(".set @feat.00, 1");
+#endif
+
+extern "C" int DYSIZE_CALL dysize(int year) DYSIZE_NOTHROW
 {
 #ifdef DYSIZE_PROFILED
     mcount(&profiler_word);  // before the year is looked at

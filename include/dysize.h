@@ -39,8 +39,8 @@
  * year alone, so that a compiler may fold calls with the same year and move
  * them out of loops.
  */
-#if defined(__cplusplus) && __cplusplus >= 201103L
-#define DYSIZE_NOTHROW noexcept
+#if defined(__cplusplus) && (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
+#define DYSIZE_NOTHROW noexcept  /* (cl.exe holds __cplusplus back; _MSVC_LANG is its dialect) */
 #elif defined(__cplusplus)
 #define DYSIZE_NOTHROW throw()
 #else
@@ -53,11 +53,22 @@
 #define DYSIZE_CONST
 #endif
 
+/*
+ * On Windows the function is __cdecl, the C default, named so that callers
+ * built with another default (/Gz, /Gr, /Gv) link to it too; on x64 the
+ * name changes nothing but that.
+ */
+#if defined(_WIN32) || defined(__CYGWIN__)
+#define DYSIZE_CALL __cdecl
+#else
+#define DYSIZE_CALL
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-int dysize(int year) DYSIZE_NOTHROW DYSIZE_CONST;
+int DYSIZE_CALL dysize(int year) DYSIZE_NOTHROW DYSIZE_CONST;
 
 #ifdef __cplusplus
 }
