@@ -41,6 +41,16 @@ INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
   install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
     RENAME needed.o COMPONENT Development)
 endif()
+if(WIN32)
+  # For Microsoft's linkers: dysize.lib, and the .def that it is made from,
+  # from which their lib.exe makes the same (lib /def:dysize.def
+  # /name:dysize.dll).
+  if(dysize_msvc_lib)
+    install(FILES ${dysize_msvc_lib} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/cmake/dysize.def DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    COMPONENT Development)
+endif()
 install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir}
   COMPONENT Development)
 

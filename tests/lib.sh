@@ -37,8 +37,9 @@ check() {
 installed_files() {
   local d=""
   [ "$4" = Debug ] && d=d
-  awk -v platform="$1" -v component="$2" '!/^#/ && NF == 3 \
-      && ($2 == platform || $2 == "both") && (component == "all" || $1 == component) {print $3}' \
+  awk -v platform="$1" -v component="$2" -v msvc="${DYSIZE_MSVC_LIB:-1}" '!/^#/ && NF == 3 \
+      && ($2 == platform || $2 == "both" || ($2 == "msvc" && platform == "windows" && msvc != "0")) \
+      && (component == "all" || $1 == component) {print $3}' \
     "$(dirname "${BASH_SOURCE[0]}")/installed.txt" \
     | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" | sort
 }
