@@ -3,8 +3,10 @@
 # clones in different directories, with another umask and time zone, a
 # second later; the checksums check as documented; each zip holds the
 # install tree as Windows users expect it, with the licence and a README,
-# and its DLL and libraries are what tests/pe_check.sh checks; and a program built against an unpacked zip, with its pkg-config flags,
-# runs under wine and prints the days.
+# and its DLL and libraries are what tests/pe_check.sh checks; a program
+# built against an unpacked zip, with its pkg-config flags, runs under wine
+# and prints the days; and programs of Microsoft's ABI, by hand and with
+# CMake, link against it and run (tests/msvc/msvc_test.sh --cmake).
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
@@ -54,6 +56,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   if [ "$arch" = x86_64 ]; then processor=x86_64 hook=__fentry__; else processor=i386 hook=mcount; fi
   if OBJDUMP=$arch-w64-mingw32-objdump NM=$arch-w64-mingw32-nm "$src/tests/pe_check.sh" $processor $hook \
        "$tree/bin/dysize.dll" "$tree/lib/libdysize.dll.a" "$tree/lib/libdysize.a" "$tree/lib/libdysize_p.a" \
+       "$tree/lib/dysize.lib" \
        >"$work/$kind.pe" 2>&1; then
     echo "ok    $zip: its DLL and libraries pass libraries.pe's checks"
   else
@@ -67,6 +70,16 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     echo "ok    $zip: a program built with its pkg-config flags runs with its dysize.dll under wine"
   else
     echo "FAIL  $zip: a program built with its pkg-config flags: ${out:-does not build or run}"; fail=1
+  fi
+  status=0
+  "$src/tests/msvc/msvc_test.sh" --cmake "$tree" "$processor" >"$work/$kind.msvc" 2>&1 || status=$?
+  sed "s/^/      $kind: /" "$work/$kind.msvc"
+  if [ $status -eq 0 ]; then
+    echo "ok    $zip: programs of Microsoft's ABI (clang-cl, lld-link), by hand and with CMake"
+  elif [ $status -eq 77 ]; then
+    echo "skip  $zip: programs of Microsoft's ABI: $(tail -n 1 "$work/$kind.msvc")"
+  else
+    echo "FAIL  $zip: programs of Microsoft's ABI"; fail=1
   fi
 done
 exit $fail
