@@ -41,9 +41,11 @@ tiers() {
 workflow() {
   local labels
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
-  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build "build/$1" \
-     && ctest --test-dir "build/$1" --output-on-failure --no-tests=error -L "$labels")
+  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
+# run_tiers NAME REGEX: the tests of build/NAME whose tier REGEX matches;
+# none at all is a failure.
+run_tiers() { ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"; }
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: the first two steps
 # alone, quietly.
 configure() { local p=$1; shift; (cd "$root" && cmake --preset "$p" "$@" >/dev/null); }
