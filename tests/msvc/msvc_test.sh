@@ -72,7 +72,7 @@ imports() { llvm-readobj --coff-imports "$1" | awk '/Name: / {dll=$2} /Symbol: /
 
 # The header in C++17 as cl.exe compiles it without /Zc:__cplusplus.
 check "clang-cl /TP /std:c++17, __cplusplus held back to 199711L: dysize is noexcept" \
-  "$clang_cl" --target="$triple" /TP /std:c++17 /W4 /WX -Wsystem-headers -Wdeprecated-dynamic-exception-spec \
+  "$clang_cl" --target="$triple" /TP /std:c++17 /W4 /WX -Wsystem-headers -Wdeprecated \
   -I"$prefix/include" -c -Fo"$work/held_back.obj" \
   -- "$here/held_back.cpp"
 
