@@ -22,9 +22,13 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # modsw, ...), RISC-V (div, divw, rem, remw, ...), MIPS (div, ddiv, mod,
 # dmod, ...), whose names all begin so, and IBM Z (d, dr, dl, dlr, dlg,
 # dlgr, dsg, dsgr, dsgf, dsgfr); and the run-time library's division
-# routines (__divsi3, __moddi3, __aeabi_idivmod, ...).
+# routines (__divsi3, __moddi3, __aeabi_idivmod, ...), named by a call's
+# target or, in an object that is not linked yet (an archive's), by the
+# call's relocation: a RISC-V call is a pair of instructions whose target
+# only the relocation names.
+routine='__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
 division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
-division+='|<__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
+division+="|<$routine| R_[A-Z0-9_]+"$'\t'"$routine"
 if [ -n "$inlined" ]; then
   recorded=$(readelf -p .GCC.command.line "$1" 2>/dev/null || true)
   # The last -O option counts; none is -O0.
@@ -38,13 +42,15 @@ if [ -n "$inlined" ]; then
 fi
 fail=0
 for lib in "$@"; do
-  # The function's instructions, to the next symbol that is not a local
-  # label (objdump shows RISC-V's .L labels as headers of their own).
-  body=$("$objdump" -d --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
+  # The function's instructions and their relocations, to the next symbol
+  # that is not a local label (objdump shows RISC-V's .L labels as headers
+  # of their own).
+  body=$("$objdump" -d -r --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
     $2 == f || $2 == "<_" substr(f, 2) {on = 1; next}
     on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
-    on && /^ *[0-9a-f]+:[ \t]/ {print}')
+    on && /^[ \t]*[0-9a-f]+:[ \t]/ {print}')
+  instructions=$(grep -Evc $'^\t*[0-9a-f]+: R_' <<<"$body" || true)
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif grep -Eq "$division" <<<"$body"; then
@@ -52,7 +58,7 @@ for lib in "$@"; do
   elif [ -n "$inlined" ] && grep -q '<dysize' <<<"$body"; then
     echo "FAIL  $(basename "$lib"): $function still calls dysize:"; grep '<dysize' <<<"$body"; fail=1
   else
-    echo "ok    $(basename "$lib"): $function: $(wc -l <<<"$body") instructions, no division${inlined:+, dysize inlined}"
+    echo "ok    $(basename "$lib"): $function: $instructions instructions, no division${inlined:+, dysize inlined}"
   fi
 done
 exit $fail
