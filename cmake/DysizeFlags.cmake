@@ -18,7 +18,16 @@ endif()
 set(dysize_compile_options
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   -fstack-protector-strong)
-if(WIN32)
+if(NOT dysize_shared_libraries)
+  # Firmware: nothing of a hosted C library is assumed, and nothing is
+  # linked but the test programs, whose start-up and linker scripts are the
+  # tests' own. The stack protector is left out: its checks call into a
+  # guard and a handler (__stack_chk_guard, __stack_chk_fail) that a
+  # firmware need not have (dysize, which has no arrays, had no check).
+  list(REMOVE_ITEM dysize_compile_options -fstack-protector-strong)
+  list(APPEND dysize_compile_options -ffreestanding -frecord-gcc-switches)
+  set(dysize_link_options "")
+elseif(WIN32)
   # What the PE format has: the stack protector's canaries, whose run-time
   # routines come in from the link line; address-space layout
   # randomization, with the whole 64-bit address space on x64; and memory
@@ -101,11 +110,17 @@ endfunction()
 # The profiled library is built where the platform's C library has the
 # profiler's hook (Debian's own C library and MinGW-w64 have it; musl has
 # none).
-include(CheckFunctionExists)
-set(CMAKE_REQUIRED_LIBRARIES ${dysize_profiler_library})
-check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)
-unset(CMAKE_REQUIRED_LIBRARIES)
-if(NOT dysize_has_profiler_hook)
+# Without an operating system there is no profiler to count calls (and the
+# check, which only compiles there, would find any name).
+if(NOT dysize_shared_libraries)
+  set(dysize_has_profiler_hook OFF)
+else()
+  include(CheckFunctionExists)
+  set(CMAKE_REQUIRED_LIBRARIES ${dysize_profiler_library})
+  check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)
+  unset(CMAKE_REQUIRED_LIBRARIES)
+endif()
+if(dysize_shared_libraries AND NOT dysize_has_profiler_hook)
   message(STATUS "dysize: the profiled library is not built: the C library has no "
     "profiler's hook ${dysize_profiler_hook}")
 endif()

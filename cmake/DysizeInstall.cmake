@@ -1,4 +1,5 @@
-# Installs the header, the three libraries, a relocatable CMake package and
+# Installs the header, the three libraries (the archive alone where the
+# platform has no shared libraries), a relocatable CMake package and
 # pkg-config files, and the manual page. The rules carry the components
 # that packagers split by: Runtime, the shared library that programs load,
 # and Development, everything that programs are built with.
@@ -8,7 +9,10 @@ set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
 
 install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
-set(dysize_libraries dysize dysize_static)
+set(dysize_libraries dysize_static)
+if(TARGET dysize)
+  list(APPEND dysize_libraries dysize)
+endif()
 if(TARGET dysize_p)
   list(APPEND dysize_libraries dysize_p)
 endif()
@@ -19,7 +23,7 @@ install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
 
-if(NOT WIN32)
+if(TARGET dysize AND NOT WIN32)
   # The development link name, libdysize.so, is a linker script that names
   # dysize/needed.o and then libdysize.so.1, and the CMake package puts that
   # object on its users' link lines itself (docs/linking.md). The linkers
