@@ -31,6 +31,12 @@ armel         unit binary
 mips64el      unit binary
 mingw64       unit header binary install integration
 mingw32       unit binary install integration
+cortex-m0     unit binary install
+cortex-m3     unit binary
+cortex-m33    unit binary
+cortex-m55    unit binary
+rv32imac      unit binary install
+rv32i         unit binary
 "
 # tiers NAME: the tiers that build NAME runs, as ctest's label expression.
 tiers() {

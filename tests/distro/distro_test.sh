@@ -129,7 +129,7 @@ packages() {  # packages RELEASE: the packages and the workflows
   # the architectures that it adds are taken out again.
   step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8" "$apt_install locales >/dev/null \
     && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
-    && LC_ALL=de_DE.UTF-8 scripts/deps --simulate build native test bench lint abi cross \
+    && LC_ALL=de_DE.UTF-8 scripts/deps --simulate build native test bench lint abi cross firmware \
     && for a in \$(dpkg --print-foreign-architectures); do dpkg --remove-architecture \$a; done"
   step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
     && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \

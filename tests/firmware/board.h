@@ -1,0 +1,17 @@
+/* What the board programs share: their output and their end, through the
+ * debugger's semihosting calls that qemu-system answers, and the start-up
+ * files' entry into main. */
+#ifndef DYSIZE_BOARD_H
+#define DYSIZE_BOARD_H
+
+/* The semihosting call OPERATION with its argument (start files). */
+int board_semihost(int operation, void *argument);
+
+void board_print(const char *text);
+void board_print_int(int value);
+/* Ends the program: qemu-system exits with STATUS. */
+void board_exit(int status) __attribute__((__noreturn__));
+
+int main(void);
+
+#endif

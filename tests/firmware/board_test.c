@@ -1,0 +1,99 @@
+/* What dysize answers, on the board: the years that decide each branch of
+ * the rule, both ends of the int range and the years around zero, and a
+ * stride over all 2^32 ints (built with DYSIZE_FULL_SWEEP, every int). The
+ * oracle is the rule written with the remainders of C's signed division,
+ * which the compiler may turn into calls of its run-time library: the test
+ * may divide, the library may not. Each wrong answer is printed with its
+ * year; the exit status is the number of them, at most 100. */
+#include "board.h"
+#include "dysize.h"
+
+#define INT_MAX_ 2147483647
+#define INT_MIN_ (-INT_MAX_ - 1)
+
+static int oracle(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 366 : 365;
+}
+
+static int failures;
+
+static void expect(int year, int expected)
+{
+    int got = dysize(year);
+    if (got != expected) {
+        if (failures < 100) {
+            ++failures;
+        }
+        board_print("FAIL  dysize(");
+        board_print_int(year);
+        board_print(") = ");
+        board_print_int(got);
+        board_print(", expected ");
+        board_print_int(expected);
+        board_print("\n");
+    }
+}
+
+/* Every year from FIRST to LAST, against the oracle. */
+static void expect_range(int first, int last)
+{
+    int year = first;
+    for (;;) {
+        expect(year, oracle(year));
+        if (year == last) {
+            break;
+        }
+        ++year;
+    }
+}
+
+static const struct {
+    int year, days;
+} deciding[] = {
+    {2024, 366}, {2023, 365}, {1900, 365}, {2000, 366}, {2100, 365}, {2400, 366},
+    {0, 366}, {1, 365}, {-1, 365}, {4, 366}, {-4, 366}, {100, 365}, {-100, 365},
+    {400, 366}, {-400, 366}, {-1900, 365}, {-2000, 366},
+    {INT_MAX_, 365}, {INT_MAX_ - 3, 366}, {2147483600, 366}, {2147483500, 365},
+    {INT_MIN_, 366}, {INT_MIN_ + 1, 365}, {-2147483600, 366}, {-2147483500, 365},
+};
+
+int main(void)
+{
+    unsigned int i;
+    for (i = 0; i < sizeof deciding / sizeof deciding[0]; ++i) {
+        expect(deciding[i].year, deciding[i].days);
+    }
+    expect_range(INT_MIN_, INT_MIN_ + 1000);
+    expect_range(-1000, 1000);
+    expect_range(INT_MAX_ - 1000, INT_MAX_);
+#ifdef DYSIZE_FULL_SWEEP
+    /* Every int, as its 32 bits, from 0 round to 0xFFFFFFFF. */
+    {
+        unsigned int bits = 0U;
+        do {
+            int year = (int)bits;
+            expect(year, oracle(year));
+        } while (++bits != 0U);
+        board_print("every int checked\n");
+    }
+#else
+    /* A prime stride, so that every residue modulo 400 comes round. */
+    {
+        unsigned int bits = 0U, steps = 0U;
+        do {
+            int year = (int)bits;
+            expect(year, oracle(year));
+            bits += 16381U;
+            ++steps;
+        } while (bits >= 16381U);
+        board_print("years in the stride: ");
+        board_print_int((int)steps);
+        board_print("\n");
+    }
+#endif
+    if (failures == 0) {
+        board_print("ok    every year checked\n");
+    }
+    return failures;
+}

@@ -1,0 +1,30 @@
+/* The sections of every board program, in the memories CODE and RAM that
+ * the board's own script names before it includes this one: the vector
+ * table first, code and constants, the initialized data copied to RAM at
+ * start-up, the zeroed data, and the stack at the top of RAM. */
+SECTIONS
+{
+    .text : {
+        KEEP(*(.vectors))
+        *(.text.start)
+        *(.text .text.*)
+        *(.rodata .rodata.* .srodata .srodata.*)
+    } > CODE
+    .ARM.exidx : { *(.ARM.exidx*) } > CODE
+    .data : {
+        . = ALIGN(4);
+        _data = .;
+        *(.data .data.* .sdata .sdata.*)
+        . = ALIGN(4);
+        _edata = .;
+    } > RAM AT > CODE
+    _data_load = LOADADDR(.data);
+    .bss (NOLOAD) : {
+        . = ALIGN(4);
+        _bss = .;
+        *(.bss .bss.* .sbss .sbss.* COMMON)
+        . = ALIGN(4);
+        _ebss = .;
+    } > RAM
+    _stack_top = ORIGIN(RAM) + LENGTH(RAM);
+}
