@@ -27,8 +27,14 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # call's relocation: a RISC-V call is a pair of instructions whose target
 # only the relocation names.
 routine='__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
+# (The instructions' patterns are matched against instructions alone:
+# objdump indents a relocation's line, the offset, type and symbol, with
+# tabs, and its offset may read "d:". On 32-bit Windows the routines' names
+# carry C's leading underscore.)
 division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
-division+="|<$routine| R_[A-Z0-9_]+"$'\t'"$routine"
+division+="|<$routine"
+relocation=$'^\t'
+calls_routine=$'\t'"_?$routine"
 if [ -n "$inlined" ]; then
   recorded=$(readelf -p .GCC.command.line "$1" 2>/dev/null || true)
   # The last -O option counts; none is -O0.
@@ -50,15 +56,16 @@ for lib in "$@"; do
     on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
     on && /^[ \t]*[0-9a-f]+:[ \t]/ {print}')
-  instructions=$(grep -Evc $'^\t*[0-9a-f]+: R_' <<<"$body" || true)
+  code=$(grep -Ev "$relocation" <<<"$body" || true)
+  divides=$({ grep -E "$division" <<<"$code"; grep -E "$relocation" <<<"$body" | grep -E "$calls_routine"; } || true)
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
-  elif grep -Eq "$division" <<<"$body"; then
-    echo "FAIL  $(basename "$lib"): $function divides:"; grep -E "$division" <<<"$body"; fail=1
+  elif [ -n "$divides" ]; then
+    echo "FAIL  $(basename "$lib"): $function divides:"; echo "$divides"; fail=1
   elif [ -n "$inlined" ] && grep -q '<dysize' <<<"$body"; then
     echo "FAIL  $(basename "$lib"): $function still calls dysize:"; grep '<dysize' <<<"$body"; fail=1
   else
-    echo "ok    $(basename "$lib"): $function: $instructions instructions, no division${inlined:+, dysize inlined}"
+    echo "ok    $(basename "$lib"): $function: $(wc -l <<<"$code") instructions, no division${inlined:+, dysize inlined}"
   fi
 done
 exit $fail
