@@ -135,9 +135,9 @@ packages() {  # packages RELEASE: the packages and the workflows
     && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
     && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
     && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
-  step "$r" "dpkg-buildpackage -us -uc -b -J, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b -J"
-  step "$r" "dpkg-buildpackage -us -uc -b -J --host-arch=i386, with the tests" \
-    "cd /build/pkg && dpkg-buildpackage -us -uc -b -J --host-arch=i386"
+  step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
+  step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
+    "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
   for arch in amd64 i386; do
     step "$r" "lintian --pedantic -I, $arch: no tag" "tests/packages/lintian_clean.sh /build/dysize_*_$arch.changes"
   done

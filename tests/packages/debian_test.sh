@@ -78,14 +78,16 @@ trap cleanup EXIT
 # package DIR ARCH [nocheck|lto]: builds the binary packages of DIR, with
 # their tests or without them (the nocheck option and build profile), or
 # with their tests and link-time optimization, as distributions build by
-# default (dpkg-buildflags' optimize=+lto); with as many jobs as there are
-# cores (-J: debhelper's parallel=), as buildds build.
+# default (dpkg-buildflags' optimize=+lto). dpkg-buildpackage builds and
+# tests with as many jobs as there are cores by default (-j auto); a bare
+# -J, though its help calls it -j's alias, made Debian 12's dpkg run make
+# and ctest with -j1.
 package() {
   local log=$1.$2.log how=${3:-} options=() maint=""
   [ "$how" = nocheck ] && options=(-Pnocheck)
   [ "$how" = lto ] && maint=optimize=+lto
   if ! (cd "$1" && DEB_BUILD_OPTIONS=${how/lto/} DEB_BUILD_MAINT_OPTIONS=$maint \
-        dpkg-buildpackage -us -uc -b -J --host-arch="$2" "${options[@]}") >"$log" 2>&1; then
+        dpkg-buildpackage -us -uc -b --host-arch="$2" "${options[@]}") >"$log" 2>&1; then
     tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2${how:+, $how} in $1"; exit 1
   fi
   if [ "$how" = lto ] && ! grep -q -- '-flto=auto' "$log"; then
