@@ -28,7 +28,10 @@ args=(-G "Ninja Multi-Config" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cx
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 run() { timeout 300 "$@" >>"$work/log" 2>&1 || { tail -n 40 "$work/log"; echo "FAIL  $*"; exit 1; }; }
 
-run cmake -S "$src" -B build "${args[@]}" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+# (Without the tests: it checks what is installed, and they install
+# nothing; had it only hidden GoogleTest's package, the tests would build
+# GoogleTest from its sources in both configurations.)
+run cmake -S "$src" -B build "${args[@]}" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_TESTING=OFF \
   -DDYSIZE_BUILD_EXAMPLES=OFF -DDYSIZE_BUILD_BENCH=OFF
 for config in Release Debug; do run cmake --build build --config "$config"; done
 files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' '); }
