@@ -44,6 +44,9 @@ for compiler in gcc clang; do
   fi
   args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
   [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+  # (Ninja, where it is installed: make spends a third of the matrix's
+  # time on its own bookkeeping for the hundred-odd small targets.)
+  ! command -v ninja >/dev/null || args+=(-G Ninja)
   if ! command -v "$cc" >/dev/null || ! command -v "$cxx" >/dev/null; then
     echo "skip     $compiler: $cc or $cxx is not installed"; skipped=1; continue
   fi
