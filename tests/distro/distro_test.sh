@@ -138,9 +138,8 @@ packages() {  # packages RELEASE: the packages and the workflows
   step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
   step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
     "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
-  for arch in amd64 i386; do
-    step "$r" "lintian --pedantic -I, $arch: no tag" "tests/packages/lintian_clean.sh /build/dysize_*_$arch.changes"
-  done
+  step "$r" "lintian --pedantic -I, amd64 and i386: no tag" \
+    "tests/packages/lintian_clean.sh /build/dysize_*_amd64.changes /build/dysize_*_i386.changes"
   # autopkgtest, from this machine, in a clean testbed of the release.
   start=$SECONDS status=0
   if ! timeout -k 10 60 unshare --mount --propagation private true 2>/dev/null; then

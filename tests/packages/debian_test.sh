@@ -116,12 +116,11 @@ if ! (cd "$work/s/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/s
   tail -40 "$work/s.log"; echo "FAIL  dpkg-buildpackage -S -us -uc"; exit 1
 fi
 echo "ok    dpkg-buildpackage -S -us -uc: $(cd "$work/s" && echo dysize_*.dsc dysize_*.tar.*)"
-"$src/tests/packages/lintian_clean.sh" "$(echo "$work"/s/dysize_*_source.changes)" || fail=1
 
 echo "== lintian"
-for arch in "${archs[@]}" "${cross[@]}"; do
-  "$src/tests/packages/lintian_clean.sh" "$(echo "$work"/a/dysize_*_"$arch".changes)" || fail=1
-done
+all_changes=("$work"/s/dysize_*_source.changes)
+for arch in "${archs[@]}" "${cross[@]}"; do all_changes+=("$work"/a/dysize_*_"$arch".changes); done
+"$src/tests/packages/lintian_clean.sh" "${all_changes[@]}" || fail=1
 
 echo "== reproducibility"
 for deb in "$work"/a/*.deb; do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # lintian --pedantic -I says nothing of the packages or source package that
-# a .changes file lists. debian/control follows the Debian Policy of the
+# each .changes file lists. One lintian checks them all (most of a run's
+# time is its own start); when it says something, each file is checked
+# alone, so that the report names the one that has the tag. debian/control follows the Debian Policy of the
 # current stable release; a lintian older than that Policy (Debian 12's)
 # calls any version that it does not know yet newer-standards-version, and
 # that tag alone is suppressed there, with a note.
-#   lintian_clean.sh CHANGES
+#   lintian_clean.sh CHANGES...
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
-changes=$1
 # The version of Debian Policy that the package follows, and the newest
 # one that this lintian knows (its own list of Policy's releases).
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,12 +21,26 @@ if [ -n "$known" ] && [ "$(printf '%s\n' "$known" "$declared" | sort -V | tail -
        "newer-standards-version is suppressed"
   suppress=(--suppress-tags newer-standards-version)
 fi
-status=0
-out=$(timeout 600 lintian --pedantic -I --fail-on error,warning,info,pedantic "${suppress[@]}" "$changes" \
-  2>/dev/null) || status=$?
-[ -z "$out" ] || echo "$out"
-if [ "$status" -eq 0 ] && [ -z "$out" ]; then
-  echo "ok    lintian --pedantic -I $(basename "$changes"): no tag ($(lintian --version))"
-else
-  echo "FAIL  lintian --pedantic -I $(basename "$changes")"; exit 1
+# clean CHANGES...: lintian says nothing of them, and succeeds.
+clean() {
+  local status=0 out
+  out=$(timeout 600 lintian --pedantic -I --fail-on error,warning,info,pedantic "${suppress[@]}" "$@" \
+    2>/dev/null) || status=$?
+  [ -z "$out" ] || echo "$out"
+  [ "$status" -eq 0 ] && [ -z "$out" ]
+}
+if clean "$@"; then
+  for changes in "$@"; do
+    echo "ok    lintian --pedantic -I $(basename "$changes"): no tag ($(lintian --version))"
+  done
+  exit 0
 fi
+for changes in "$@"; do
+  echo "== lintian of $(basename "$changes") alone"
+  if clean "$changes"; then
+    echo "ok    lintian --pedantic -I $(basename "$changes"): no tag"
+  else
+    echo "FAIL  lintian --pedantic -I $(basename "$changes")"
+  fi
+done
+exit 1
