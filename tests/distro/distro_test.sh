@@ -175,7 +175,7 @@ packages() {  # packages RELEASE: the packages and the workflows
     for preset in x86_64 x86_64-clang; do
       step "$r" "scripts/lib.sh's workflow $preset" "source scripts/lib.sh && workflow $preset"
     done
-    in_root "$r" "gcc --version | head -1; clang --version | head -1; cmake --version | head -1" \
+    in_root "$r" "gcc --version | sed -n 1p; clang --version | sed -n 1p; cmake --version | sed -n 1p" \
       | sed "s/^/      $r: /"
   fi
 }
@@ -183,7 +183,7 @@ packages() {  # packages RELEASE: the packages and the workflows
 oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
   local r=$1
   step "$r" "apt-get install cmake g++ libgtest-dev libgmock-dev" "$apt_install cmake make g++ git pkgconf \
-    libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | head -1; g++ --version | head -1"
+    libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | sed -n 1p; g++ --version | sed -n 1p"
   step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
     >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$)'"
   step "$r" "cmake --install, to /usr/local" "cmake --install /build/b >/dev/null && ldconfig"
@@ -203,7 +203,13 @@ for r in "${releases[@]}"; do
   pids+=($!)
 done
 for i in "${!releases[@]}"; do
-  wait "${pids[$i]}" || fail=1
+  status=0
+  wait "${pids[$i]}" || status=$?
   cat "$work/${releases[$i]}.out"
+  if [ $status -ne 0 ]; then
+    fail=1
+    # A command outside the steps (set -e) ends a release without a word.
+    grep -q '^FAIL ' "$work/${releases[$i]}.out" || echo "FAIL  ${releases[$i]}: stopped with status $status after its last line above"
+  fi
 done
 exit $fail
