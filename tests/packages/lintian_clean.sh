@@ -35,12 +35,17 @@ if clean "$@"; then
   done
   exit 0
 fi
+named=""
 for changes in "$@"; do
   echo "== lintian of $(basename "$changes") alone"
   if clean "$changes"; then
     echo "ok    lintian --pedantic -I $(basename "$changes"): no tag"
   else
-    echo "FAIL  lintian --pedantic -I $(basename "$changes")"
+    echo "FAIL  lintian --pedantic -I $(basename "$changes")"; named=yes
   fi
 done
+# Some checks look at a source package and its binary packages together
+# (what the source has that no package installs, say): alone, no file has
+# their tags.
+[ -n "$named" ] || echo "FAIL  lintian --pedantic -I of them together: the tags above, which no file has alone"
 exit 1
