@@ -2,10 +2,11 @@
 # lintian --pedantic -I says nothing of the packages or source package that
 # each .changes file lists. One lintian checks them all (most of a run's
 # time is its own start); when it says something, each file is checked
-# alone, so that the report names the one that has the tag. debian/control follows the Debian Policy of the
-# current stable release; a lintian older than that Policy (Debian 12's)
-# calls any version that it does not know yet newer-standards-version, and
-# that tag alone is suppressed there, with a note.
+# alone, so that the report names the one that has the tag.
+# debian/control follows the Debian Policy of the current stable release;
+# a lintian older than that Policy (Debian 12's) calls any version that it
+# does not know yet newer-standards-version, and that tag alone is
+# suppressed there, with a note.
 #   lintian_clean.sh CHANGES...
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
