@@ -41,7 +41,9 @@ args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPIL
 # Each case: NAME, then the parent's own arguments.
 cases=("FetchContent|-DDYSIZE_REPOSITORY=$work/dysize"
        "add_subdirectory, BUILD_SHARED_LIBS=ON|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON"
-       "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98")
+       "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98"
+       "FetchContent, DYSIZE_INSTALL=ON, exporting a static library|-DDYSIZE_REPOSITORY=$work/dysize -DDYSIZE_INSTALL=ON -DPARENT_EXPORTS=ON"
+       "add_subdirectory, BUILD_SHARED_LIBS=ON, DYSIZE_INSTALL=ON, exporting a shared library|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON -DDYSIZE_INSTALL=ON -DPARENT_EXPORTS=ON")
 sanitizers_link() {  # can the compiler link a program with ASan and UBSan?
   echo 'int main(void) { return 0; }' >"$work/probe.c"
   "$cc" -fsanitize=address,undefined "$work/probe.c" -o "$work/probe" 2>/dev/null
@@ -59,6 +61,7 @@ for c in "${cases[@]}"; do
   read -ra way <<<"${c#*|}"
   build=$work/parent-$n prefix=$work/prefix-$n
   shared=""; [[ $how == *"BUILD_SHARED_LIBS=ON"* || $how == *shared* ]] && shared=yes
+  installs=""; [[ $how == *"DYSIZE_INSTALL=ON"* ]] && installs=yes
   echo "== $how"
   if ! timeout 300 cmake -S "$here" -B "$build" "${args[@]}" "${way[@]}" >"$build.log" 2>&1; then
     tail -n 40 "$build.log"; echo "FAIL  $how: the parent does not configure"; fail=1; continue
@@ -78,13 +81,22 @@ for c in "${cases[@]}"; do
         -e '\.dll$' || true)
   check "$how: the parent's build has no program of dysize's${programs:+: $programs}" test -z "$programs"
   check "$how: no test of dysize's" bash -c "cd '$build' && ctest -N | grep -q 'Total Tests: 0'"
-  timeout 60 cmake --install "$build" --prefix "$prefix" >/dev/null
+  if ! timeout 60 cmake --install "$build" --prefix "$prefix" >"$build.install.log" 2>&1; then
+    tail -n 20 "$build.install.log"; echo "FAIL  $how: the parent does not install"; fail=1; continue
+  fi
   installed=$(cd "$prefix" && find . ! -type d | sort | tr '\n' ' ')
-  expected="./bin/days_dysize$exe ./bin/days_dysize_static$exe "
-  if [ -n "$shared" ] && [ -n "$windows" ]; then expected+="./bin/dysize.dll "
-  elif [ -n "$shared" ]; then expected+="./lib/libdysize.so.1 ./lib/libdysize.so.$version "; fi
-  check "$how: the install holds the parent's programs${shared:+ and the shared libdysize} alone: $installed" \
-    test "$installed" = "$expected"
+  if [ -n "$installs" ]; then
+    # dysize's whole package, beside the parent's programs and library.
+    check "$how: the install holds the parent's programs and dysize's package" \
+      test -f "$prefix/bin/days_dysize$exe" -a -f "$prefix/bin/days_dysize_static$exe" \
+        -a -f "$prefix/lib/cmake/dysize/dysizeConfig.cmake" -a -f "$prefix/include/dysize.h"
+  else
+    expected="./bin/days_dysize$exe ./bin/days_dysize_static$exe "
+    if [ -n "$shared" ] && [ -n "$windows" ]; then expected+="./bin/dysize.dll "
+    elif [ -n "$shared" ]; then expected+="./lib/libdysize.so.1 ./lib/libdysize.so.$version "; fi
+    check "$how: the install holds the parent's programs${shared:+ and the shared libdysize} alone: $installed" \
+      test "$installed" = "$expected"
+  fi
   needs=$(needed "$build/days_dysize$exe" | grep -c -e '^libdysize' -e '^dysize\.dll$' || true)
   if [ -n "$shared" ]; then kind=shared want_needs=1; else kind=static want_needs=0; fi
   check "$how: dysize::dysize is the $kind library" test "$needs" = "$want_needs"
@@ -97,6 +109,19 @@ for c in "${cases[@]}"; do
         test "$out" = "$want"
     done
   done
+  [ -n "$installs" ] || continue
+  # The parent's exported library, in a project of its own user's, which
+  # finds dysize's package through cal's.
+  user=$work/user-$n
+  if timeout 300 cmake -S "$here/consumer" -B "$user" "${args[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+       >"$user.log" 2>&1 && timeout 300 cmake --build "$user" >>"$user.log" 2>&1; then
+    out=$(WINEPATH="$prefix/bin;${WINEPATH:-}" "${emulator[@]}" "$user/cal_user$exe" 2>&1) \
+      || out="$out (exit status $?)"
+    [ -z "$windows" ] || out=${out//$'\r'/}
+    check "$how: a user of the parent's installed library cal prints the days" test "$out" = "$want"
+  else
+    tail -n 30 "$user.log"; echo "FAIL  $how: a user of the parent's installed library cal does not build"; fail=1
+  fi
 done
 [ $fail -eq 0 ] || exit 1
 [ $skipped -eq 0 ] || exit 77

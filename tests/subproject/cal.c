@@ -1,0 +1,8 @@
+#include "cal.h"
+
+#include <dysize.h>
+
+int cal_days(int year)
+{
+    return dysize(year);
+}
