@@ -186,7 +186,10 @@ oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
     libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | sed -n 1p; g++ --version | sed -n 1p"
   step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
     >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$)'"
-  step "$r" "cmake --install, to /usr/local" "cmake --install /build/b >/dev/null && ldconfig"
+  step "$r" "cmake --install, to /usr/local, and ldconfig, as the README says" \
+    "cmake --install /build/b >/dev/null && ldconfig"
+  step "$r" "the README's cc app.c -ldysize runs" "cc -o /build/app tests/consumer/days.c -ldysize \
+    && [ \"\$(/build/app)\" = \"\$(printf '1900 365\\n2000 366\\n2024 366\\n-400 366')\" ]"
   step "$r" "a find_package(dysize) project prints the days" "cmake -S tests/consumer -B /build/c \
     >/dev/null && cmake --build /build/c >/dev/null && for p in c_dysize c_dysize_static cxx_dysize_p; do \
     [ \"\$(/build/c/\$p)\" = \"\$(printf '1900 365\\n2000 366\\n2024 366\\n-400 366')\" ]; done"
