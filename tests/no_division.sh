@@ -21,18 +21,22 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # is built for: x86 (div, idiv), ARM (sdiv, udiv), POWER (divw, divd,
 # modsw, ...), RISC-V (div, divw, rem, remw, ...), MIPS (div, ddiv, mod,
 # dmod, ...), whose names all begin so, and IBM Z (d, dr, dl, dlr, dlg,
-# dlgr, dsg, dsgr, dsgf, dsgfr); and the run-time library's division
-# routines (__divsi3, __moddi3, __aeabi_idivmod, ...), named by a call's
-# target or, in an object that is not linked yet (an archive's), by the
-# call's relocation: a RISC-V call is a pair of instructions whose target
-# only the relocation names.
-routine='__(aeabi_[iu]?div|(u?div|u?mod)[sdt]i3)'
+# dlgr, dsg, dsgr, dsgf, dsgfr); and the run-time libraries' division
+# routines, named by a call's target or, in an object that is not linked
+# yet (an archive's), by the call's relocation: a RISC-V call is a pair of
+# instructions whose target only the relocation names. The routines:
+# libgcc's and compiler-rt's, signed and unsigned, of every width, dividing,
+# taking the remainder or both (__divsi3, __umodsi3, __udivmoddi4,
+# __divmodti4, __udiv_w_sdiv, ...); ARM's run-time ABI's (__aeabi_idiv,
+# __aeabi_uidivmod, __aeabi_ldivmod, __aeabi_uldivmod, ...); and those of
+# Microsoft's 32-bit x86 (_alldiv, _aullrem, _alldvrm, ...).
+routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?[sdt]i[34]|__udiv_w_sdiv|_a(u)?ll(div|rem|dvrm))\b'
 # (The instructions' patterns are matched against instructions alone:
 # objdump indents a relocation's line, the offset, type and symbol, with
 # tabs, and its offset may read "d:". On 32-bit Windows the routines' names
 # carry C's leading underscore.)
 division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
-division+="|<$routine"
+division+="|<_?$routine"
 relocation=$'^\t'
 calls_routine=$'\t'"_?$routine"
 if [ -n "$inlined" ]; then

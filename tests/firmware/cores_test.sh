@@ -26,10 +26,34 @@ core_options() {
     riscv/clang) echo "--target=riscv32-unknown-elf -march=$2 -mabi=$(riscv_abi "$2")" ;;
   esac
 }
-clang=$(command -v clang++ || true)
-[ -n "$clang" ] || echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
 make_work
 export OBJDUMP=$objdump
+# First, that the check sees each kind of division that the run-time
+# library does for these cores: signed and unsigned, 32 and 64 bits,
+# quotient and remainder, each compiled for the family's core without a
+# divide instruction.
+case $family in
+  arm) bare="-mcpu=cortex-m0 -mthumb" ;;
+  riscv) bare="-march=rv32i -mabi=ilp32" ;;
+esac
+for type in int unsigned 'long long' 'unsigned long long'; do
+  for op in / %; do
+    kind="$type $op"
+    object=$work/kind.o
+    # shellcheck disable=SC2086
+    timeout 60 "${gcc%++}cc" $bare -O2 -ffreestanding -DTYPE="$type" -DOP="$op" -I"$source/include" \
+      -c "$(dirname "$0")/dividing_kinds.c" -o "$object"
+    called=$(timeout 60 "$objdump" -dr "$object" | { grep -Eo '__[a-z_]*(div|mod)[a-z0-9_]*' || true; } \
+      | sort -u | tr '\n' ' ')
+    if out=$(timeout 60 "$(dirname "$0")/../no_division.sh" "$object"); then
+      echo "$out"; echo "FAIL  the check misses a division of $kind (calls: ${called:-none})"; fail=1
+    else
+      echo "ok    the check finds a division of $kind: ${called:-none}"
+    fi
+  done
+done
+clang=$(command -v clang++ || true)
+[ -n "$clang" ] || echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
 for core in $cores; do
   for compiler in gcc ${clang:+clang}; do
     cxx=$gcc; [ "$compiler" = clang ] && cxx=$clang
