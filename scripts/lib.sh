@@ -47,12 +47,25 @@ tiers() {
 workflow() {
   local labels
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
-  (cd "$root" && cmake --preset "$1" >/dev/null && cmake --build "build/$1") && run_tiers "$1" "$labels"
+  configure "$1" && (cd "$root" && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
 # run_tiers NAME REGEX: the tests of build/NAME whose tier REGEX matches;
 # none at all is a failure.
 run_tiers() { ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"; }
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: the first two steps
-# alone, quietly.
-configure() { local p=$1; shift; (cd "$root" && cmake --preset "$p" "$@" >/dev/null); }
-build() { cmake --build "$root/build/$1" ${2:+--target "$2"} >/dev/null; }
+# alone, quietly: their output is shown when they fail, where the
+# compiler's and CMake's errors are.
+configure() { local p=$1; shift; quietly "configuring build/$p" in_root cmake --preset "$p" "$@"; }
+in_root() { (cd "$root" && "$@"); }
+build() { quietly "building build/$1" cmake --build "$root/build/$1" ${2:+--target "$2"}; }
+quietly() {  # quietly WHAT COMMAND...
+  local what=$1 log status=0; shift
+  log=$(mktemp)
+  "$@" >"$log" 2>&1 || status=$?
+  [ "$status" -eq 0 ] || { cat "$log"; echo "FAIL  $what (exit status $status)" >&2; }
+  rm -f "$log"
+  return "$status"
+}
+# configured NAME: build/NAME was configured to the end (a configure that
+# failed leaves no build system behind it), so that it need not be again.
+configured() { [ -f "$root/build/$1/build.ninja" ] || [ -f "$root/build/$1/Makefile" ]; }
