@@ -1,21 +1,28 @@
 #!/bin/sh
-# The header lets the compiler fold calls with the same year: compiled with
-# optimization, `dysize(year) + dysize(year)` calls dysize once.
+# The header lets the compiler fold calls with the same year, as a function
+# without side effects that reads no memory: compiled with optimization,
+# `dysize(year) + dysize(year)` calls dysize once, and so does a caller
+# that stores to memory between two such calls (which a function that only
+# may read memory would have to make twice).
 #   fold_check.sh SOURCE COMPILER [ARGS...]
+# SOURCE defines twice() and across_a_store().
 set -eu
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 source=$1; shift
 object=${source%.*}.o
 "$@" -O2 -c -o "$object" "$source"
-# The relocation records (OFFSET TYPE SYMBOL), read with the target's
-# objdump ($OBJDUMP): ELF's and PE's alike (32-bit Windows names the symbol
-# _dysize). MIPS marks a call
-# with a second relocation, R_MIPS_JALR, a hint for the linker: not a call
-# of its own.
-calls=$("${OBJDUMP:-objdump}" -r "$object" \
-  | awk '$1 ~ /^[0-9a-f]+$/ && $2 != "R_MIPS_JALR" && $3 ~ /^_?dysize([-+]|$)/' | wc -l)
-if [ "$calls" != 1 ]; then
-  echo "FAIL: dysize(year) + dysize(year) makes $calls calls of dysize, not 1"
+# The calls of dysize in each function, by their relocation records
+# (OFFSET TYPE SYMBOL), read with the target's objdump ($OBJDUMP): ELF's and
+# PE's alike (32-bit Windows names the symbols with C's underscore,
+# _dysize). MIPS marks a call with a second relocation, R_MIPS_JALR, a
+# hint for the linker: not a call of its own.
+# C++'s names are read demangled, without their parameters.
+calls=$("${OBJDUMP:-objdump}" -dr -C "$object" | awk '
+  /^[0-9a-f]+ <.*>:$/ {f = substr($0, index($0, "<") + 1); sub(/^_/, "", f); sub(/(\(.*)?>:$/, "", f)}
+  $1 ~ /^[0-9a-f]+:$/ && $2 != "R_MIPS_JALR" && $3 ~ /^_?dysize([-+]|$)/ {n[f]++}
+  END {printf "twice=%d across_a_store=%d\n", n["twice"], n["across_a_store"]}')
+if [ "$calls" != "twice=1 across_a_store=1" ]; then
+  echo "FAIL: calls of dysize: $calls; each should make one (dysize(year) + dysize(year), and two calls around a store to memory)"
   exit 1
 fi
-echo "ok    dysize(year) + dysize(year) makes one call"
+echo "ok    dysize(year) + dysize(year) makes one call, with a store to memory between them too"

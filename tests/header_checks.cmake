@@ -2,7 +2,7 @@
 # every dialect it supports: alone, after every standard header of the
 # dialect and before them, and with and without _GNU_SOURCE. In each
 # dialect, the header lets the compiler fold two calls with the same year
-# into one; and a caller's own declaration of dysize compiles after the
+# into one, a store to memory between them or not (it reads no memory); and a caller's own declaration of dysize compiles after the
 # header, found with -I or in a system directory as installed, and in C
 # before it too, while in C++ one without noexcept before the header is
 # refused, as the header says; and the header compiles as a main file.
@@ -117,7 +117,9 @@ function(header_check lang std gnu order)
         -x $<IF:$<STREQUAL:${lang},c>,c,c++> ${PROJECT_SOURCE_DIR}/include/dysize.h)
 
     set(file ${header_check_dir}/${lang}${std}.folds.${ext})
-    file(WRITE ${file} "${ours}int twice(int year);\nint twice(int year) { return dysize(year) + dysize(year); }\n")
+    file(WRITE ${file} "${ours}int twice(int year);\nint twice(int year) { return dysize(year) + dysize(year); }\n"
+      "int across_a_store(int year, int *out);\n"
+      "int across_a_store(int year, int *out) { int days = dysize(year); *out = days; return days + dysize(year); }\n")
     add_test(NAME header.${lang}${std}.folds
       COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fold_check.sh ${file} ${compiler} ${flags}
         -I${PROJECT_SOURCE_DIR}/include)
