@@ -1,6 +1,6 @@
 // The profiled dysize against a profiler hook of the test's own, where dysize
 // calls the hook itself (x86): one hook call per call, always with the same
-// word, which is the profiler's to use. Elsewhere the compiler's -pg calls
+// word, which is the profiler's to use, in every thread. Elsewhere the compiler's -pg calls
 // the platform's hook, which C cannot stand in for; gprof counts the calls
 // there. And everywhere, the same answers as the plain shared library.
 #include <dysize.h>
@@ -13,10 +13,14 @@
 #include <dlfcn.h>
 #endif
 
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <numeric>
+#include <set>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -27,14 +31,18 @@ struct HookLog {
     std::uint32_t *word = nullptr;
     bool same_word = true;
     std::uint32_t word_at_first_call = 0xFFFFFFFFU;
+    std::set<std::uint32_t *> words;  // since the last clear
 };
 HookLog hook_log;
+std::mutex hook_mutex;  // the hook may be called from many threads at once
 }  // namespace
 
 // Stands in for the platform profiler: records each call and counts in the
 // word it is handed, as a profiler may.
 extern "C" void mcount(std::uint32_t *word) noexcept
 {
+    const std::lock_guard<std::mutex> lock(hook_mutex);
+    hook_log.words.insert(word);
     if (hook_log.calls == 0) {
         hook_log.word = word;
         hook_log.word_at_first_call = *word;
@@ -83,6 +91,55 @@ TEST(Profiled, CallsTheHookOncePerCallWithTheProfilersWord)
     ASSERT_NE(hook_log.word, nullptr);
     EXPECT_EQ(*hook_log.word, static_cast<std::uint32_t>(hook_log.calls))
         << "the hook's counting was lost";
+#endif
+}
+
+// The word is the process's, one for all threads: threads that are all
+// alive at once (so that no thread's storage is reused by another's) and
+// each call dysize hand the hook the one word that a single thread does.
+TEST(Profiled, HandsTheHookOneWordInEveryThread)
+{
+#ifndef DYSIZE_HOOK_IN_SOURCE
+    GTEST_SKIP() << "on this processor -pg calls the profiler's hook; profiled.gprof counts the calls";
+#else
+    ASSERT_EQ(dysize(2024), 366);  // (the word of this thread)
+    std::uint32_t *word = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(hook_mutex);
+        word = hook_log.word;
+        hook_log.words.clear();
+    }
+    constexpr int threads = 8;
+    constexpr int years_each = 1000;
+    std::atomic<int> started{0};
+    std::atomic<int> finished{0};
+    std::vector<long> days(threads, 0);
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            started.fetch_add(1);
+            while (started.load() < threads) {
+                std::this_thread::yield();
+            }
+            for (int y = t * years_each; y < (t + 1) * years_each; ++y) {
+                days[static_cast<std::size_t>(t)] += dysize(y);
+            }
+            finished.fetch_add(1);
+            while (finished.load() < threads) {  // alive until every thread has called
+                std::this_thread::yield();
+            }
+        });
+    }
+    for (std::thread &thread : pool) {
+        thread.join();
+    }
+    for (int t = 0; t < threads; ++t) {
+        EXPECT_GT(days[static_cast<std::size_t>(t)], 365L * years_each - 1) << "thread " << t;
+    }
+    const std::lock_guard<std::mutex> lock(hook_mutex);
+    EXPECT_EQ(hook_log.words.size(), 1U) << "the threads handed the hook " << hook_log.words.size()
+                                         << " different words";
+    EXPECT_EQ(hook_log.words.count(word), 1U) << "the threads' word is not the one of the main thread";
 #endif
 }
 
