@@ -2,8 +2,9 @@
 # Every build type that users set, and none: the libraries are built with
 # the build's compilers in Debug, Release, RelWithDebInfo, MinSizeRel and
 # None (debhelper's, which adds no flags of CMake's own), dysize divides by
-# nothing in any of them (no_division.sh), and the example prints the right
-# days with each. Built at the top level with link-time optimization
+# nothing in any of them (no_division.sh), the libraries are what
+# elf_check.sh checks (their exports and hardening) in each, and the
+# example prints the right days with each. Built at the top level with link-time optimization
 # (CMAKE_INTERPROCEDURAL_OPTIMIZATION) and installed, the archive holds code
 # that any compiler's link can use: a program that clang compiles and links
 # without link-time optimization takes its dysize from the archive that gcc
@@ -23,6 +24,10 @@ args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
       -DDYSIZE_BUILD_BENCH=OFF -DDYSIZE_INSTALL=OFF)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 want=$'1900 365\n2000 366\n2024 366\n2100 365\n-400 366\n-300 365'
+case $("$cc" $target -dumpmachine) in
+  x86_64-*) processor=x86_64 ;;
+  *) processor=i386 ;;
+esac
 
 for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   b=$work/$type extra=()
@@ -38,6 +43,15 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
     echo "ok    $type: ${#libs[@]} libraries divide by nothing"
   else
     echo "$out"; echo "FAIL  $type: a library divides"; fail=1
+  fi
+  so=$(find "$b/calendar" -maxdepth 1 -name 'libdysize*.so.*.*.*' | sed -n 1p)
+  objects=$(find "$b/calendar/CMakeFiles/dysize.dir" -name '*.o' | tr '\n' : | sed 's/:$//')
+  d=""; [ "$type" = Debug ] && d=d
+  if out=$("$here/elf_check.sh" "$processor" mcount "$so" "$b/calendar/libdysize$d.a" \
+             "$b/calendar/libdysize_p$d.a" "$objects" 2>&1); then
+    echo "ok    $type: the libraries' exports and hardening (elf_check.sh)"
+  else
+    grep FAIL <<<"$out"; echo "FAIL  $type: elf_check.sh"; fail=1
   fi
   got=$("$b/examples/yeardays" 1900 2000 2024 2100 -400 -300)
   if [ "$got" = "$want" ]; then

@@ -4,12 +4,13 @@
 # one exported symbol, what the shared library needs, its hardening, and
 # which library calls the profiler's hook, and the version of the exported
 # symbol. Each failing check is named.
-#   elf_check.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a
+#   elf_check.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a [OBJECTS]
 # PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
-# mips64el; HOOK: the profiler's entry hook on it.
+# mips64el; HOOK: the profiler's entry hook on it; OBJECTS: the shared
+# library's objects, separated by colons.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-machine=$1 hook=$2 so=$3 archive=$4 profiled=$5
+machine=$1 hook=$2 so=$3 archive=$4 profiled=$5 objects=${6:-}
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 
 
@@ -17,7 +18,7 @@ nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 # (The name is the last field and the section the one before it: POWER puts
 # "[<localentry>: 8]" between the visibility and the section.)
 exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
-entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ {getline; print $2; exit}'; }
+entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ && !seen {getline; print $2; seen = 1}'; }
 
 case $machine in
   i386)    want_class=ELF32 want_machine="Intel 80386" ;;
@@ -32,8 +33,9 @@ case $machine in
 esac
 
 for f in "$so" "$archive" "$profiled"; do
+  header=$(readelf -h "$f")
   check "$(basename "$f"): $want_class $want_machine" \
-    bash -c "readelf -h '$f' | grep -q 'Class: *$want_class' && readelf -h '$f' | grep -q 'Machine: *$want_machine'"
+    bash -c "grep -q 'Class: *$want_class' <<<\"\$1\" && grep -q 'Machine: *$want_machine' <<<\"\$1\"" - "$header"
 done
 
 check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \
@@ -45,13 +47,14 @@ check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysiz
 # The SONAME is the file's name up to the major version: libdysize.so.1, or
 # libdysized.so.1 in a Debug build.
 soname=$(basename "$so" | sed 's/\(\.so\.[0-9]*\).*/\1/')
-check "SONAME is $soname" bash -c "readelf -d '$so' | grep -qF 'Library soname: [$soname]'"
+dynamic=$(readelf -d "$so")
+check "SONAME is $soname" grep -qF "Library soname: [$soname]" <<<"$dynamic"
 check "needs nothing but the C library" \
-  bash -c "! readelf -d '$so' | grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'"
+  bash -c "! grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'" <<<"$dynamic"
 
-check "libdysize_p.a calls $hook" bash -c "'$nm' '$profiled' | grep -Eq '^ +U $hook$'"
-check "libdysize.a has no $hook" bash -c "! '$nm' '$archive' | grep -qw $hook"
-check "libdysize.so has no $hook" bash -c "! '$nm' -D '$so' | grep -qw $hook"
+check "libdysize_p.a calls $hook" grep -Eq "^ +U $hook$" <<<"$("$nm" "$profiled")"
+check "libdysize.a has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" "$archive")"
+check "libdysize.so has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" -D "$so")"
 
 if [ "$machine" = mips64el ]; then
   # GNU ld makes no RELRO segment on MIPS, which keeps .dynamic read-only
@@ -60,25 +63,33 @@ if [ "$machine" = mips64el ]; then
   writable=$(readelf -SW "$so" | sed -n 's/^ *\[ *[0-9]*\] //p' | awk '$7 ~ /W/ {print $1}' | tr '\n' ' ')
   check "no RELRO on MIPS: the one writable section is the loader's GOT ($writable)" test "$writable" = ".got "
 else
-  check "full RELRO: GNU_RELRO" bash -c "readelf -lW '$so' | grep -q GNU_RELRO"
+  check "full RELRO: GNU_RELRO" grep -q GNU_RELRO <<<"$(readelf -lW "$so")"
 fi
-check "full RELRO: BIND_NOW" bash -c "readelf -d '$so' | grep -Eq 'BIND_NOW|Flags: NOW'"
-check "non-executable stack" bash -c "readelf -lW '$so' | grep GNU_STACK | grep -Eq ' RW +0x'"
-check "no text relocations" bash -c "! readelf -d '$so' | grep -q TEXTREL"
-check "built with -fstack-protector-strong" \
-  bash -c "readelf -p .GCC.command.line '$so' 2>/dev/null | grep -q -- -fstack-protector-strong"
+check "full RELRO: BIND_NOW" grep -Eq 'BIND_NOW|Flags: NOW' <<<"$dynamic"
+check "non-executable stack" grep -Eq 'GNU_STACK.* RW +0x' <<<"$(readelf -lW "$so")"
+check "no text relocations" bash -c '! grep -q TEXTREL' <<<"$dynamic"
+# The options that the library's code was compiled with, as it records
+# them (-frecord-gcc-switches). Under gcc's link-time optimization the
+# library may record none of them, and its objects are the optimizer's,
+# which keep the compile's options in a section of their own.
+recorded=$(readelf -p .GCC.command.line "$so" 2>/dev/null || true)
+IFS=: read -ra object_list <<<"$objects"
+for o in "${object_list[@]}"; do
+  recorded+=$(readelf -p .GCC.command.line -p .gnu.lto_.opts "$o" 2>/dev/null || true)
+done
+check "built with -fstack-protector-strong" grep -q -- -fstack-protector-strong <<<"$recorded"
 # Against control-flow hijacking, what the processor has: on x86 indirect
 # branch tracking and the shadow stack, on arm64 branch target
 # identification and pointer authentication.
 case $machine in
   i386|x86_64)
     check "built with -fcf-protection: IBT and SHSTK notes" \
-      bash -c "readelf -n '$so' | grep -q 'x86 feature: IBT, SHSTK'"
+      grep -q 'x86 feature: IBT, SHSTK' <<<"$(readelf -n "$so")"
     endbr=endbr${want_class#ELF}
     check "dysize starts with $endbr" test "$(entry_insn "$so")" = "$endbr" ;;
   aarch64)
     check "built with -mbranch-protection=standard: BTI and PAC notes" \
-      bash -c "readelf -n '$so' | grep -q 'AArch64 feature: BTI, PAC'"
+      grep -q 'AArch64 feature: BTI, PAC' <<<"$(readelf -n "$so")"
     check "dysize starts with bti" test "$(entry_insn "$so")" = bti ;;
 esac
 
