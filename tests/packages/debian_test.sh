@@ -25,6 +25,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../lib.sh"
 src=$(cd "$1" && pwd)
+source "$src/scripts/apt.sh"
 archs=(amd64 i386)   # built, tested, installed and used here
 # The packages' version, from the top of debian/changelog.
 version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
@@ -36,7 +37,7 @@ so_version=$(project_version "$src")
 # for riscv64 nor 13 for mips64el (they have the cross compilers alone).
 cross=()
 for arch in arm64 ppc64el armel mips64el riscv64; do
-  if dpkg --print-foreign-architectures | grep -qx "$arch"; then
+  if grep -qx "$arch" <<<"$(dpkg --print-foreign-architectures)"; then
     cross+=("$arch")
   else
     echo "left out: the packages for $arch: this release's archive has no $arch architecture"
@@ -59,6 +60,9 @@ if [ -n "$before" ] && [ "${DYSIZE_REPLACE_PACKAGES:-}" != 1 ]; then
   exit 77
 fi
 
+echo "== apt's lock, held by another process"
+"$src/tests/packages/apt_lock_test.sh" "$src" || fail=1
+
 work=$(mktemp -d /tmp/dysize-packages.XXXXXX)
 source "$src/tests/distro/roots.sh"
 
@@ -67,7 +71,7 @@ source "$src/tests/distro/roots.sh"
 purge() {
   local left
   left=$(ours)
-  [ -z "$left" ] || DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $left >/dev/null
+  [ -z "$left" ] || DEBIAN_FRONTEND=noninteractive apt_get purge -y -qq $left >/dev/null
 }
 cleanup() {
   purge || true
@@ -129,7 +133,8 @@ for deb in "$work"/a/*.deb; do
     echo "ok    $(basename "$deb"): identical from both directories"
   else
     echo "FAIL  $(basename "$deb") differs between the two builds:"
-    diffoscope --text - "$deb" "$other" | head -60 || true
+    diffoscope --text "$work/diffoscope.txt" "$deb" "$other" >/dev/null 2>&1 || true
+    sed -n 1,60p "$work/diffoscope.txt" 2>/dev/null || true
     fail=1
   fi
 done
@@ -160,7 +165,7 @@ if [ $status -eq 0 ]; then
   echo "ok    reprotest: the varied build passes its tests, and its .debs are the control build's: $(
     grep -m1 '^No differences in' "$work/r.log" || true)"
 else
-  grep -E '^(FAIL|[0-9]+/[0-9]+ Test .*\*\*\*)' "$work/r.log" | head -20 || true
+  grep -m 20 -E '^(FAIL|[0-9]+/[0-9]+ Test .*\*\*\*)' "$work/r.log" || true
   tail -n 80 "$work/r.log"; echo "FAIL  reprotest (status $status)"; fail=1
 fi
 
@@ -188,18 +193,18 @@ check "libdysize1 holds the library and its link, copyright and changelog" test 
 /usr/share/lintian/overrides/libdysize1 "
 dpkg-deb -x "$work/a/libdysize-dev_${version}_amd64.deb" "$work/dev"
 dpkg-deb -x "$work/a/libdysize1_${version}_amd64.deb" "$work/lib"
-check "the shipped libdysize.so.1 is stripped" \
-  bash -c "! readelf -S '$work/lib/usr/lib/x86_64-linux-gnu/libdysize.so.$so_version' | grep -q '\.debug_\|\.symtab'"
-check "libdysize1-dbgsym holds its debugging symbols" \
-  bash -c "dpkg-deb -c '$work/a/libdysize1-dbgsym_${version}_amd64.deb' | grep -q '/usr/lib/debug/.build-id/.*\.debug$'"
-check "the stripped libdysize_p.a still calls mcount" \
-  bash -c "nm '$work/dev/usr/lib/x86_64-linux-gnu/libdysize_p.a' | grep -Eq '^ +U mcount$'"
+check "the shipped libdysize.so.1 is stripped" bash -c '! grep -q "\.debug_\|\.symtab"' \
+  <<<"$(readelf -S "$work/lib/usr/lib/x86_64-linux-gnu/libdysize.so.$so_version")"
+check "libdysize1-dbgsym holds its debugging symbols" grep -q '/usr/lib/debug/.build-id/.*\.debug$' \
+  <<<"$(dpkg-deb -c "$work/a/libdysize1-dbgsym_${version}_amd64.deb")"
+check "the stripped libdysize_p.a still calls mcount" grep -Eq '^ +U mcount$' \
+  <<<"$(nm "$work/dev/usr/lib/x86_64-linux-gnu/libdysize_p.a")"
 dpkg-deb -x "$work/a/libdysize1_${version}_arm64.deb" "$work/arm64"
-check "the arm64 libdysize.so.1 carries the BTI and PAC marking" \
-  bash -c "readelf -n '$work/arm64/usr/lib/aarch64-linux-gnu/libdysize.so.$so_version' | grep -q 'AArch64 feature: BTI, PAC'"
+check "the arm64 libdysize.so.1 carries the BTI and PAC marking" grep -q 'AArch64 feature: BTI, PAC' \
+  <<<"$(readelf -n "$work/arm64/usr/lib/aarch64-linux-gnu/libdysize.so.$so_version")"
 
 echo "== installed"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \
+DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \
   || { cat "$work/apt.log"; echo "FAIL  apt-get install of the four packages"; exit 1; }
 echo "ok    apt-get install: libdysize1 and libdysize-dev for ${archs[*]}, side by side"
 for arch in "${archs[@]}"; do
@@ -233,7 +238,7 @@ for release in bookworm trixie; do
   if [ $status -eq 0 ] && grep -q 'PASS: All tests' "$work/piuparts.$release.log"; then
     echo "ok    piuparts, $release: $(grep -E 'PASS: ' "$work/piuparts.$release.log" | sed 's/.*PASS: //' | paste -sd';' -)"
   else
-    grep -E 'ERROR|FAIL' "$work/piuparts.$release.log" | head -20
+    grep -m 20 -E 'ERROR|FAIL' "$work/piuparts.$release.log"
     echo "FAIL  piuparts, $release (status $status)"; fail=1
   fi
 done
