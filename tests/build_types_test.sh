@@ -75,8 +75,8 @@ else
 fi
 
 # The installed archive of the IPO build, linked by the other compiler.
-archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | head -n 1)
-if [ -n "$toolchain" ] || ! "$cc" --version 2>/dev/null | grep -q 'Free Software Foundation' \
+archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | sed -n 1p)
+if [ -n "$toolchain" ] || ! grep -q 'Free Software Foundation' <<<"$("$cc" --version 2>/dev/null)" \
    || [ "$("$cc" -dumpmachine | cut -d- -f1)" != "$(uname -m)" ]; then
   echo "skip  clang links gcc's archive: this build is not gcc's for the machine that runs it"
 elif ! command -v clang >/dev/null; then
@@ -85,7 +85,7 @@ elif [ -z "$archive" ]; then
   echo "FAIL  Release+IPO: no libdysize.a was installed"; fail=1
 elif clang -fno-lto -I"$src/include" "$src/examples/yeardays.c" "$archive" -o "$work/by-clang" \
        >"$work/clang.log" 2>&1 \
-     && nm "$work/by-clang" | grep -q ' T dysize$' \
+     && grep -q ' T dysize$' <<<"$(nm "$work/by-clang")" \
      && [ "$("$work/by-clang" 1900 2000 2024 2100 -400 -300)" = "$want" ]; then
   echo "ok    Release+IPO: clang links the installed libdysize.a: the program defines dysize, and prints the right days"
 else

@@ -13,7 +13,7 @@ days=$'1900 365\n2000 366\n2024 366\n-400 366'
 emulator=(${DYSIZE_EMULATOR:-})
 
 # project_version SOURCE_DIR: the version in the project's project() call.
-project_version() { sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$1/CMakeLists.txt" | head -n 1; }
+project_version() { sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$1/CMakeLists.txt" | sed -n 1p; }
 
 # make_work [NAME]: a temporary directory in $work (/tmp/NAME.XXXXXX when
 # named), removed when the script exits.

@@ -23,10 +23,11 @@ warnings=$(groff -t -man -ww -z "$page" 2>&1)
 if [ -n "$warnings" ]; then
   printf '%s\n' "$warnings"; echo "FAIL: groff -t -man -ww warns of $page"; exit 1
 fi
-if ! man -l "$page" 2>&1 | grep -q 'dysize - number of days'; then
+rendered=$(man -l "$page" 2>&1)
+if ! printf '%s\n' "$rendered" | grep -q 'dysize - number of days'; then
   echo "FAIL: man -l $page does not show the NAME line"; exit 1
 fi
-if [ -n "$hook" ] && ! man -l "$page" 2>&1 | grep -qw -- "$hook"; then
+if [ -n "$hook" ] && ! printf '%s\n' "$rendered" | grep -qw -- "$hook"; then
   echo "FAIL: $page does not name $hook, the profiler's hook here"; exit 1
 fi
 echo "ok    $page renders without a warning${hook:+, and names the hook $hook}"

@@ -51,7 +51,8 @@ for lib in "$implib" "$msvc_lib"; do
 done
 for f in "$archive" "$profiled"; do
   check "$(basename "$f"): pe-$format, defines ${c}dysize" bash -c \
-    "'$objdump' -f '$f' | grep -q 'file format pe-$format\$' && grep -qx 'T ${c}dysize' <<<\"\$1\"" - "$(symbols "$f")"
+    "grep -q 'file format pe-$format\$' <<<\"\$2\" && grep -qx 'T ${c}dysize' <<<\"\$1\"" \
+    - "$(symbols "$f")" "$("$objdump" -f "$f")"
 done
 if [ "$machine" = i386 ]; then
   for f in "$archive" "$profiled"; do

@@ -14,7 +14,7 @@ objdump=${OBJDUMP:-objdump}
 # GNU objdump names the function to disassemble with --disassemble=,
 # LLVM's (a clang build's) with --disassemble-symbols=.
 option=--disassemble
-"$objdump" --version 2>/dev/null | grep -q LLVM && option=--disassemble-symbols
+if grep -q LLVM <<<"$("$objdump" --version 2>/dev/null)"; then option=--disassemble-symbols; fi
 
 # code FILE: dysize's instructions in FILE (x86 Windows names it _dysize),
 # without their addresses and comments: a branch's target is written as its

@@ -8,7 +8,7 @@ set -u
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 src=$1 version=$2
 fail=0
-news=$(sed -n 's/^## \[\([^]]*\)\].*/\1/p' "$src/NEWS.md" | head -n 1)
+news=$(sed -n 's/^## \[\([^]]*\)\].*/\1/p' "$src/NEWS.md" | sed -n 1p)
 debian=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 debian=${debian%%-*}
 if [ "$news" = Unreleased ]; then

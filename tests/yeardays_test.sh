@@ -146,7 +146,7 @@ endless "to /dev/full" "^yeardays: standard output: " \
 endless "to a closed standard output" "^yeardays: standard output: " \
   bash -c 'yes 2024 | "$@" >&-' - "${prog[@]}"
 endless "to a pipe that is closed, SIGPIPE ignored" "^yeardays: standard output: " \
-  bash -c 'trap "" PIPE; yes 2024 | "$@" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "${prog[@]}"
+  bash -c 'trap "" PIPE; yes 2024 | "$@" | head -n 1 >/dev/null; exit "${PIPESTATUS[1]}"' - "${prog[@]}"  # SIGPIPE on purpose
 endless "-h to a closed standard output" "^yeardays: standard output: " \
   bash -c '"$@" -h >&-' - "${prog[@]}"
 

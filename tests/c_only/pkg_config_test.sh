@@ -24,7 +24,7 @@ for kind in shared static; do
   if [ "$out" = "$want" ]; then echo "ok    pkg-config, $kind: prints the days"; else
     echo "FAIL  pkg-config, $kind: printed $(printf %q "$out")"; fail=1; fi
 done
-if readelf -d "$work/shared" | grep -q 'NEEDED.*\[libdysize\.so\.1\]'; then
+if grep -q 'NEEDED.*\[libdysize\.so\.1\]' <<<"$(readelf -d "$work/shared")"; then
   echo "ok    pkg-config, shared: needs libdysize.so.1"
 else
   echo "FAIL  pkg-config, shared: does not need libdysize.so.1"; fail=1

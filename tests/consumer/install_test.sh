@@ -79,7 +79,7 @@ for config in Release Debug; do
   run cmake --build consumer --config "$config"
   suffix=""; [ $config = Debug ] && suffix=d
   check "$config: a consumer needs libdysize$suffix.so.1" \
-    bash -c "readelf -d consumer/$config/c_dysize | grep -q 'NEEDED.*\[libdysize$suffix\.so\.1\]'"
+    grep -q "NEEDED.*\[libdysize$suffix\.so\.1\]" <<<"$(readelf -d "consumer/$config/c_dysize")"
   out=$("${emulator[@]}" "consumer/$config/c_dysize" 2>&1) || out="$out (exit status $?)"
   check "$config: the consumer prints the days" test "$out" = "$want"
 done
@@ -99,8 +99,9 @@ for want in "shared static profiled" "static bogus"; do
   if [ "$want" = "static bogus" ]; then
     # (CMake folds the message's lines; they are joined again here.)
     check "find_package with an unknown component fails and names it in one sentence" \
-      bash -c "[ $status -ne 0 ] && tr -s ' \n' ' ' <components.log | grep -qF \
-        \"dysize has no component 'bogus': its components are shared (dysize::dysize), static\""
+      bash -c "[ $status -ne 0 ] && grep -qF \
+        \"dysize has no component 'bogus': its components are shared (dysize::dysize), static\"" \
+      <<<"$(tr -s ' \n' ' ' <components.log)"
   else
     check "find_package with the components $want" test $status -eq 0
   fi

@@ -126,11 +126,13 @@ packages() {  # packages RELEASE: the packages and the workflows
   local r=$1 start
   # Every set of scripts/deps is in the release's package lists and
   # resolves (apt's resolver) in a German locale, as a user may have it;
-  # the architectures that it adds are taken out again.
-  step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8" "$apt_install locales >/dev/null \
+  # and the simulation leaves dpkg's architectures as they were (none).
+  step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8, adding no architecture" \
+    "$apt_install locales >/dev/null \
     && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
     && LC_ALL=de_DE.UTF-8 scripts/deps --simulate build native test bench lint abi cross firmware \
-    && for a in \$(dpkg --print-foreign-architectures); do dpkg --remove-architecture \$a; done"
+    && added=\$(dpkg --print-foreign-architectures | tr '\\n' ' ') \
+    && { [ -z \"\$added\" ] || { echo \"scripts/deps --simulate added the architectures \$added\"; false; }; }"
   step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
     && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
     && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \

@@ -24,7 +24,7 @@ root_tarball() {
     if [ $status -ne 0 ]; then
       rm -f "$name.part.$ending"
       if grep -Eq '^E: (Failed to fetch|apt-get update .*failed)' "$name.log"; then
-        grep -E '^E: Failed to fetch' "$name.log" | head -n 2 >&2
+        grep -m 2 -E '^E: Failed to fetch' "$name.log" >&2
         echo "no clean root of $release: the archive could not be reached" >&2
         return 2
       fi

@@ -31,7 +31,7 @@ for how in embedded installed; do
   if [ $how = embedded ]; then
     # CMake's interprocedural optimization archives clang's objects with
     # llvm-ar, which a machine with clang alone may lack.
-    if "$cc" --version 2>/dev/null | grep -q clang && ! compgen -c llvm-ar | grep -q .; then
+    if grep -q clang <<<"$("$cc" --version 2>/dev/null)" && [ -z "$(compgen -c llvm-ar)" ]; then
       echo "skip  embedded: CMake's interprocedural optimization with clang needs llvm-ar (Debian: llvm)"
       skipped=1; continue
     fi

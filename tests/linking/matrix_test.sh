@@ -19,7 +19,7 @@ make_work
 prefix=$work/prefix
 # The SONAME that the programs must need, in DIR (libdysized.so.1 in a
 # Debug build).
-soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | head -n 1; }
+soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | sed -n 1p; }
 # A build without install rules (DYSIZE_INSTALL=OFF) has its embedded cells
 # alone.
 hows="installed embedded" config="" libdir=""

@@ -154,7 +154,7 @@ else
 fi
 # pkg-config's flags for Microsoft's linkers name dysize.lib.
 libs=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --msvc-syntax --libs dysize)
-named=$(grep -o '[^ ]*\.lib' <<<"$libs" | head -n 1)
+named=$(grep -o '[^ ]*\.lib' <<<"$libs" | sed -n 1p)
 check "pkg-config --msvc-syntax --libs dysize ($libs) names a library of the install: $named" \
   test -n "$named" -a -f "$prefix/lib/$named"
 exit $fail

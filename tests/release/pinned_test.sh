@@ -25,7 +25,7 @@ git -C "$work/clone" cat-file -e "$commit^{commit}" 2>/dev/null \
   || { echo "FAIL  the pinned commit $commit is not in the history"; exit 1; }
 # The release as NEWS.md records it, by its version.
 version=${file#dysize-} version=${version%.tar.gz}
-if ! grep -A2 -x "## \[$version\] - .*" "$work/clone/NEWS.md" | grep -qx "Commit: $commit"; then
+if ! grep -qx "Commit: $commit" <<<"$(grep -A2 -x "## \[$version\] - .*" "$work/clone/NEWS.md")"; then
   echo "FAIL  NEWS.md does not record release $version as commit $commit"; exit 1
 fi
 (cd "$work/clone" && scripts/dist "$version" >/dev/null 2>&1)

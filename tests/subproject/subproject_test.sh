@@ -48,10 +48,11 @@ sanitizers_link() {  # can the compiler link a program with ASan and UBSan?
   echo 'int main(void) { return 0; }' >"$work/probe.c"
   "$cc" -fsanitize=address,undefined "$work/probe.c" -o "$work/probe" 2>/dev/null
 }
-if "$cc" --version 2>/dev/null | grep -q clang && ! sanitizers_link; then
+compiler=$("$cc" --version 2>/dev/null || true)
+if grep -q clang <<<"$compiler" && ! sanitizers_link; then
   echo "skip  ASan and UBSan as directory options: $cc cannot link them here (Debian: libclang-rt-N-dev)"
   skipped=1
-elif "$cc" --version 2>/dev/null | grep -q clang; then
+elif grep -q clang <<<"$compiler"; then
   cases+=("add_subdirectory, shared, ASan and UBSan as directory options|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON -DPARENT_SANITIZERS=ON")
 fi
 
@@ -69,9 +70,9 @@ for c in "${cases[@]}"; do
   check "$how: the parent's cache has no build type" \
     grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$build/CMakeCache.txt"
   # (-Werror=KIND, as from dpkg-buildflags, is the parent's own choice.)
+  commands=$(grep '"command".*calendar/dysize.cpp' "$build/compile_commands.json" || true)
   check "$how: dysize.cpp is compiled, without -Werror" bash -c \
-    "grep '\"command\".*calendar/dysize.cpp' '$build/compile_commands.json' | grep -q . \
-     && ! grep '\"command\".*calendar/dysize.cpp' '$build/compile_commands.json' | grep -Eq -- '-Werror( |\$)'"
+    '[ -n "$1" ] && ! grep -Eq -- "-Werror( |\$)" <<<"$1"' - "$commands"
   if ! timeout 600 cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1; then
     tail -n 40 "$build.log"; echo "FAIL  $how: the parent does not build"; fail=1; continue
   fi
@@ -80,7 +81,7 @@ for c in "${cases[@]}"; do
     | grep -v -e "/days_dysize$exe\$" -e "/days_dysize_static$exe\$" -e '/CMakeFiles/' -e '\.so[.0-9]*$' \
         -e '\.dll$' || true)
   check "$how: the parent's build has no program of dysize's${programs:+: $programs}" test -z "$programs"
-  check "$how: no test of dysize's" bash -c "cd '$build' && ctest -N | grep -q 'Total Tests: 0'"
+  check "$how: no test of dysize's" grep -q 'Total Tests: 0' <<<"$(cd "$build" && ctest -N)"
   if ! timeout 60 cmake --install "$build" --prefix "$prefix" >"$build.install.log" 2>&1; then
     tail -n 20 "$build.install.log"; echo "FAIL  $how: the parent does not install"; fail=1; continue
   fi
