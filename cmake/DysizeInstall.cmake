@@ -6,6 +6,18 @@
 include(CMakePackageConfigHelpers)
 
 set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
+set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR})
+# A firmware build is for one core and calling convention (DYSIZE_VARIANT,
+# from its toolchain file), and a program for another cannot run its code:
+# each installs its archive into a directory of its own, lib/VARIANT, and
+# its package as dysize-VARIANT, which find_package(dysize) finds beside
+# the others and takes only for a project of the same variant (its version
+# file refuses the others, naming both). So several cores install into one
+# prefix, as vendors ship an archive per core.
+if(NOT dysize_shared_libraries AND DYSIZE_VARIANT)
+  set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize-${DYSIZE_VARIANT})
+  set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR}/${DYSIZE_VARIANT})
+endif()
 
 install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
@@ -21,7 +33,7 @@ endif()
 install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  ARCHIVE DESTINATION ${dysize_archive_dir} COMPONENT Development)
 
 if(TARGET dysize AND NOT WIN32)
   # The development link name, libdysize.so, is a linker script that names
@@ -60,8 +72,18 @@ install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir}
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/dysizeConfig.cmake.in
   ${PROJECT_BINARY_DIR}/dysizeConfig.cmake INSTALL_DESTINATION ${dysize_cmake_dir})
-write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
-  COMPATIBILITY SameMajorVersion)
+if(NOT dysize_shared_libraries AND DYSIZE_VARIANT)
+  # (The version number's check, and then the variant's.)
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeVersionNumber.cmake
+    COMPATIBILITY SameMajorVersion)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/dysizeConfigVersionFirmware.cmake.in
+    ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/dysizeVersionNumber.cmake DESTINATION ${dysize_cmake_dir}
+    COMPONENT Development)
+else()
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+endif()
 install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
   ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir}
   COMPONENT Development)
@@ -96,7 +118,7 @@ foreach(pc IN LISTS dysize_pc_files)
   install(CODE "
     set(pc_name ${pc})
     set(pc_in [[${PROJECT_BINARY_DIR}/${pc}.pc.in]])
-    set(pc_libdir_given [[${CMAKE_INSTALL_LIBDIR}]])
+    set(pc_libdir_given [[${dysize_archive_dir}]])
     set(pc_includedir_given [[${CMAKE_INSTALL_INCLUDEDIR}]])
     set(pc_debug_postfix [[${DYSIZE_DEBUG_POSTFIX}]])
     include([[${PROJECT_SOURCE_DIR}/cmake/DysizeInstallPc.cmake]])"

@@ -1,20 +1,66 @@
 # What the firmware toolchain files share: a target with no operating system
 # (CMAKE_SYSTEM_NAME Generic), where dysize is built as its static library
-# alone, for the core that DYSIZE_CORE names and that the including file
-# turns into the compilers' options (dysize_core_options). The core is
-# chosen when a build directory is first configured; another core needs a
-# build directory of its own.
+# alone, for the core that the including file's cache variables name
+# (dysize_core_variables). The including file turns them into the
+# compilers' options (dysize_core_options) and into the name of what is
+# built, DYSIZE_VARIANT, which the install and its package carry, so that
+# a project for another core cannot take it.
 set(CMAKE_SYSTEM_NAME Generic)
+string(JOIN ", " dysize_core_names ${dysize_core_variables})
 
+# The core is chosen when a build directory is first configured; another
+# core needs a build directory of its own, as every compiler check and
+# object of the old one is the old core's.
+if(DEFINED CACHE{DYSIZE_BUILT_FOR} AND NOT "$CACHE{DYSIZE_BUILT_FOR}" STREQUAL "${DYSIZE_VARIANT}")
+  message(FATAL_ERROR "dysize: this build directory was configured for ${DYSIZE_BUILT_FOR}, not "
+    "${DYSIZE_VARIANT}: configure ${DYSIZE_VARIANT} in a build directory of its own (cmake -B DIR ...), "
+    "or give ${dysize_core_names} back their values")
+endif()
+set(DYSIZE_BUILT_FOR "${DYSIZE_VARIANT}" CACHE INTERNAL "What this build directory is configured for")
+
+# The core's options come first in each language's flags, whatever flags a
+# user gives: CMAKE_<LANG>_FLAGS on the command line would replace what the
+# toolchain file gives through CMAKE_<LANG>_FLAGS_INIT, so they are put in
+# front of the user's in the cache. The user's own flags may not name a
+# core or a calling convention, which would contradict the build's: those
+# are the cache variables above.
 string(JOIN " " dysize_core_flags ${dysize_core_options})
-set(CMAKE_C_FLAGS_INIT "${dysize_core_flags}")
-set(CMAKE_CXX_FLAGS_INIT "${dysize_core_flags}")
-set(CMAKE_ASM_FLAGS_INIT "${dysize_core_flags}")
+foreach(dysize_lang IN ITEMS C CXX ASM)
+  set(CMAKE_${dysize_lang}_FLAGS_INIT "${dysize_core_flags}")
+  if(DEFINED CACHE{CMAKE_${dysize_lang}_FLAGS})
+    set(dysize_flags "$CACHE{CMAKE_${dysize_lang}_FLAGS}")
+  elseif(dysize_lang STREQUAL "CXX")
+    set(dysize_flags "$ENV{CXXFLAGS}")  # (what CMake takes them from on the first run)
+  else()
+    set(dysize_flags "$ENV{${dysize_lang}FLAGS}")
+  endif()
+  string(FIND "${dysize_flags}" "${dysize_core_flags}" dysize_at)
+  set(dysize_own_flags "${dysize_flags}")
+  if(dysize_at EQUAL 0)
+    string(LENGTH "${dysize_core_flags}" dysize_length)
+    string(SUBSTRING "${dysize_flags}" ${dysize_length} -1 dysize_own_flags)
+  endif()
+  if(" ${dysize_own_flags}" MATCHES "[ \t]((${dysize_core_flag_pattern})[^ \t]*)")
+    message(FATAL_ERROR "dysize: the ${dysize_lang} flags '${dysize_own_flags}' name the core or its calling "
+      "convention (${CMAKE_MATCH_1}), which the cache variables ${dysize_core_names} set: give them there")
+  endif()
+  if(DEFINED CACHE{CMAKE_${dysize_lang}_FLAGS} AND NOT dysize_at EQUAL 0)
+    get_property(dysize_help CACHE CMAKE_${dysize_lang}_FLAGS PROPERTY HELPSTRING)
+    string(STRIP "${dysize_core_flags} ${dysize_flags}" dysize_flags)
+    set(CMAKE_${dysize_lang}_FLAGS "${dysize_flags}" CACHE STRING "${dysize_help}" FORCE)
+  endif()
+endforeach()
+unset(dysize_lang)
+unset(dysize_flags)
+unset(dysize_own_flags)
+unset(dysize_at)
+unset(dysize_length)
+unset(dysize_help)
 
 # With no C library to link, CMake's checks of the compilers compile and
 # archive, and do not link.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES DYSIZE_CORE)
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ${dysize_core_variables})
 
 # Nothing of the build machine's libraries or headers is the target's; the
 # compilers know their own, and packages may come from a prefix of the

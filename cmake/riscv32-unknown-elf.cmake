@@ -2,17 +2,33 @@
 # system, with Debian's riscv64-unknown-elf-gcc (package
 # gcc-riscv64-unknown-elf), which builds for 32-bit cores too; see
 # cmake/firmware.cmake. DYSIZE_CORE is the instruction set as gcc's -march
-# names it (rv32imac, rv32i, rv32ec, ...); the calling convention is ilp32,
-# or ilp32e for the E cores, with no floating-point registers: a firmware
-# built for another adds its -mabi to CMAKE_C_FLAGS and CMAKE_CXX_FLAGS.
+# names it (rv32imac, rv32i, rv32ec, ...). DYSIZE_ABI is the calling
+# convention, gcc's -mabi: by default ilp32, or ilp32e for the E cores,
+# with no floating-point registers; ilp32f or ilp32d for a firmware that
+# passes floating-point arguments in them (with an F or D core). A
+# firmware's linker refuses to mix them, so a library and its program are
+# built for the same.
 set(DYSIZE_CORE rv32imac CACHE STRING "The RISC-V instruction set that dysize is built for (gcc's -march)")
+if(DYSIZE_CORE MATCHES "^rv32e")
+  set(dysize_default_abi ilp32e)
+else()
+  set(dysize_default_abi ilp32)
+endif()
+set(DYSIZE_ABI "" CACHE STRING
+  "The calling convention that dysize is built for (gcc's -mabi; empty: ilp32, or ilp32e for the E cores)")
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(CMAKE_C_COMPILER riscv64-unknown-elf-gcc)
 set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
-if(DYSIZE_CORE MATCHES "^rv32e")
-  set(dysize_core_abi ilp32e)
+# The build's name for what it was built for: the instruction set, and the
+# calling convention where it is not the default (rv32imafc-ilp32f, ...).
+set(DYSIZE_VARIANT ${DYSIZE_CORE})
+if(DYSIZE_ABI AND NOT DYSIZE_ABI STREQUAL dysize_default_abi)
+  set(dysize_core_abi ${DYSIZE_ABI})
+  string(APPEND DYSIZE_VARIANT "-${DYSIZE_ABI}")
 else()
-  set(dysize_core_abi ilp32)
+  set(dysize_core_abi ${dysize_default_abi})
 endif()
 set(dysize_core_options -march=${DYSIZE_CORE} -mabi=${dysize_core_abi})
+set(dysize_core_variables DYSIZE_CORE DYSIZE_ABI)
+set(dysize_core_flag_pattern "-march=|-mabi=|-mcpu=")
 include(${CMAKE_CURRENT_LIST_DIR}/firmware.cmake)

@@ -35,8 +35,11 @@ cortex-m0     unit binary install
 cortex-m3     unit binary
 cortex-m33    unit binary
 cortex-m55    unit binary
+cortex-m7     unit binary
+cortex-m4-hard  unit binary
 rv32imac      unit binary install
 rv32i         unit binary
+rv32ec        unit binary
 "
 # tiers NAME: the tiers that build NAME runs, as ctest's label expression.
 tiers() {

@@ -30,7 +30,7 @@ check() {
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
 
-# installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION: the files, one a
+# installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION [VARIANT]: the files, one a
 # line and sorted, that an install of the build type CONFIG (Release, Debug,
 # ...) puts into its prefix for PLATFORM (elf, windows or firmware), of COMPONENT
 # (Runtime, Development, or all), as tests/installed.txt lists them.
@@ -42,5 +42,6 @@ installed_files() {
           || ($2 == "msvc" && platform == "windows" && msvc != "0")) \
       && (component == "all" || $1 == component) {print $3}' \
     "$(dirname "${BASH_SOURCE[0]}")/installed.txt" \
-    | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" | sort
+    | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" \
+        -e "s|{variant}|${6:-}|g" | sort
 }

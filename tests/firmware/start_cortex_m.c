@@ -17,6 +17,13 @@ int board_semihost(int operation, void *argument)
 
 static void reset(void)
 {
+#ifdef __ARM_FP
+    /* Built for the FPU: it is off at reset, and code of the floating-point
+     * calling convention may use its registers anywhere, so it is turned on
+     * first (full access for coprocessors 10 and 11, in CPACR). */
+    *(volatile unsigned int *)0xE000ED88U |= 0xFU << 20;
+    __asm__ volatile("dsb\n\tisb" ::: "memory");
+#endif
     unsigned int *from = _data_load;
     unsigned int *to = _data;
     while (to < _edata) {
