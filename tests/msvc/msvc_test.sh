@@ -63,7 +63,7 @@ dll=$prefix/bin/dysize$d.dll
 # with a C runtime, its output is compared too.
 runs() {
   local out status=0
-  out=$(cd "$1" && timeout 120 wine "./$2" 2>"$work/wine.err") || status=$?
+  out=$(cd "$1" && timeout 300 "${emulator[@]:-wine}" "./$2" 2>"$work/wine.err") || status=$?
   out=${out//$'\r'/}
   [ $status -eq 0 ] || { echo "      exit status $status"; cat "$work/wine.err"; return 1; }
   [ "$out" = "$want" ] || { echo "      printed:"; echo "$out"; return 1; }

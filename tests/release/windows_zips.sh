@@ -16,9 +16,10 @@ git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
 for tool in x86_64-w64-mingw32-gcc-posix i686-w64-mingw32-gcc-posix wine python3 pkg-config; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/deps test)"; exit 77; }
 done
-export WINEDEBUG=-all
-unset DISPLAY
 make_work dysize-zips
+# (Programs run as the Windows builds' tests run theirs, in the prefix
+# that WINEPREFIX names, or in one of this test's own.)
+wine=("$src/tests/wine_run.sh" "$work/wine")
 rev=$(git -C "$src" rev-parse HEAD)
 git clone -q "$src" "$work/one"
 git clone -q "$src" "$work/a/second/clone"
@@ -65,14 +66,14 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   # shellcheck disable=SC2046  # pkg-config prints several flags
   if "$arch-w64-mingw32-gcc-posix" "$src/tests/consumer/days.c" -o "$work/$kind/days.exe" \
        $(PKG_CONFIG_PATH=$tree/lib/pkgconfig pkg-config --cflags --libs dysize) \
-     && out=$(cd "$work" && WINEPATH="$tree/bin" timeout 120 wine "$work/$kind/days.exe" | tr -d '\r') \
+     && out=$(cd "$work" && WINEPATH="$tree/bin" timeout 300 "${wine[@]}" "$work/$kind/days.exe" | tr -d '\r') \
      && [ "$out" = "$days" ]; then
     echo "ok    $zip: a program built with its pkg-config flags runs with its dysize.dll under wine"
   else
     echo "FAIL  $zip: a program built with its pkg-config flags: ${out:-does not build or run}"; fail=1
   fi
   status=0
-  "$src/tests/msvc/msvc_test.sh" --cmake "$tree" "$processor" >"$work/$kind.msvc" 2>&1 || status=$?
+  DYSIZE_EMULATOR="${wine[*]}" "$src/tests/msvc/msvc_test.sh" --cmake "$tree" "$processor" >"$work/$kind.msvc" 2>&1 || status=$?
   sed "s/^/      $kind: /" "$work/$kind.msvc"
   if [ $status -eq 0 ]; then
     echo "ok    $zip: programs of Microsoft's ABI (clang-cl, lld-link), by hand and with CMake"
