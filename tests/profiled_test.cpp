@@ -115,6 +115,7 @@ TEST(Profiled, HandsTheHookOneWordInEveryThread)
     std::atomic<int> finished{0};
     std::vector<long> days(threads, 0);
     std::vector<std::thread> pool;
+    pool.reserve(threads);
     for (int t = 0; t < threads; ++t) {
         pool.emplace_back([&, t] {
             started.fetch_add(1);
