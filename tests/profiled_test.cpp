@@ -135,7 +135,7 @@ TEST(Profiled, HandsTheHookOneWordInEveryThread)
         thread.join();
     }
     for (int t = 0; t < threads; ++t) {
-        EXPECT_GT(days[static_cast<std::size_t>(t)], 365L * years_each - 1) << "thread " << t;
+        EXPECT_GE(days[static_cast<std::size_t>(t)], 365L * years_each) << "thread " << t;
     }
     const std::lock_guard<std::mutex> lock(hook_mutex);
     EXPECT_EQ(hook_log.words.size(), 1U) << "the threads handed the hook " << hook_log.words.size()
