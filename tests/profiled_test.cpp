@@ -28,10 +28,10 @@
 namespace {
 struct HookLog {
     long calls = 0;
-    std::uint32_t *word = nullptr;
+    const std::uint32_t *word = nullptr;
     bool same_word = true;
     std::uint32_t word_at_first_call = 0xFFFFFFFFU;
-    std::set<std::uint32_t *> words;  // since the last clear
+    std::set<const std::uint32_t *> words;  // since the last clear
 };
 HookLog hook_log;
 std::mutex hook_mutex;  // the hook may be called from many threads at once
@@ -103,7 +103,7 @@ TEST(Profiled, HandsTheHookOneWordInEveryThread)
     GTEST_SKIP() << "on this processor -pg calls the profiler's hook; profiled.gprof counts the calls";
 #else
     ASSERT_EQ(dysize(2024), 366);  // (the word of this thread)
-    std::uint32_t *word = nullptr;
+    const std::uint32_t *word = nullptr;
     {
         const std::lock_guard<std::mutex> lock(hook_mutex);
         word = hook_log.word;
