@@ -1,10 +1,3 @@
 /* Arm MPS2 with the AN500 image (qemu-system-arm -M mps2-an500): a
- * Cortex-M7 with its FPU, and the memory of AN385: 4 MiB of SSRAM for code
- * at 0, and SSRAM for data at 0x20000000, of which the program takes
- * 64 KiB. */
-MEMORY
-{
-    CODE (rx) : ORIGIN = 0x00000000, LENGTH = 4M
-    RAM (rwx) : ORIGIN = 0x20000000, LENGTH = 64K
-}
-INCLUDE sections.ld
+ * Cortex-M7 with its FPU, and the memory of AN385. */
+INCLUDE mps2-an385.ld
