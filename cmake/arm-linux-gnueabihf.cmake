@@ -1,7 +1,7 @@
 # Builds dysize for 32-bit ARM Linux (ARMv7 with hard float, little-endian;
 # Debian's armhf) with Debian's cross compilers (crossbuild-essential-armhf);
-# see cmake/linux-gnu-cross.cmake.
+# see cmake/base/linux-gnu-cross.cmake.
 set(dysize_cross_triplet arm-linux-gnueabihf)
 set(dysize_cross_processor arm)
 set(dysize_cross_qemu qemu-arm)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-gnu-cross.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/base/linux-gnu-cross.cmake)

@@ -1,6 +1,6 @@
 # Builds dysize for a Cortex-M microcontroller without an operating system,
 # with Debian's arm-none-eabi-gcc (package gcc-arm-none-eabi); see
-# cmake/firmware.cmake. DYSIZE_CORE is the core as gcc's -mcpu names it:
+# cmake/base/firmware.cmake. DYSIZE_CORE is the core as gcc's -mcpu names it:
 # cortex-m0, cortex-m0plus, cortex-m3, cortex-m4, cortex-m7, cortex-m23,
 # cortex-m33, cortex-m55, ... The code is Thumb. DYSIZE_FLOAT_ABI is the
 # floating-point calling convention, gcc's -mfloat-abi (soft, the default;
@@ -35,4 +35,4 @@ if(NOT DYSIZE_FLOAT_ABI STREQUAL "soft")
 endif()
 set(dysize_core_variables DYSIZE_CORE DYSIZE_FLOAT_ABI DYSIZE_FPU)
 set(dysize_core_flag_pattern "-mcpu=|-march=|-mthumb|-marm|-mfloat-abi=|-mfpu=|-mhard-float|-msoft-float")
-include(${CMAKE_CURRENT_LIST_DIR}/firmware.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/base/firmware.cmake)

@@ -1,7 +1,7 @@
 # Builds dysize for a 32-bit RISC-V microcontroller without an operating
 # system, with Debian's riscv64-unknown-elf-gcc (package
 # gcc-riscv64-unknown-elf), which builds for 32-bit cores too; see
-# cmake/firmware.cmake. DYSIZE_CORE is the instruction set as gcc's -march
+# cmake/base/firmware.cmake. DYSIZE_CORE is the instruction set as gcc's -march
 # names it (rv32imac, rv32i, rv32ec, ...). DYSIZE_ABI is the calling
 # convention, gcc's -mabi: by default ilp32, or ilp32e for the E cores,
 # with no floating-point registers; ilp32f or ilp32d for a firmware that
@@ -31,4 +31,4 @@ endif()
 set(dysize_core_options -march=${DYSIZE_CORE} -mabi=${dysize_core_abi})
 set(dysize_core_variables DYSIZE_CORE DYSIZE_ABI)
 set(dysize_core_flag_pattern "-march=|-mabi=|-mcpu=")
-include(${CMAKE_CURRENT_LIST_DIR}/firmware.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/base/firmware.cmake)

@@ -20,17 +20,13 @@
 #define DYSIZE_H
 
 /*
- * A caller may also declare the function itself, as `int dysize(int);` (in
- * C++, `extern "C" int dysize(int);`), and include this header as well. In
- * C either order compiles. In C++ the header's declaration says `noexcept`,
- * and compilers refuse a later declaration that adds `noexcept` to an
- * earlier one without it: a caller's own declaration
- * compiles after the header, which is therefore marked a system header, but
- * not before it. Compiled as a file of its own (by a "header compiles
- * alone" check, clangd or a precompiled header) it is no system header.
+ * A caller may declare the function itself too (`int dysize(int);`, in C++
+ * with extern "C"): in C in either order; in C++ after the header, whose
+ * declaration says noexcept: marked a system header, it lets compilers take
+ * a later one without. Compiled alone it is no system header.
  */
 #if (defined(__GNUC__) || defined(__clang__)) && __INCLUDE_LEVEL__ > 0
-#pragma GCC system_header  /* (only where it is included: see above) */
+#pragma GCC system_header
 #endif
 
 /*

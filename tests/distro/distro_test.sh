@@ -70,7 +70,7 @@ done
 
 # The source package, made once here as a maintainer makes it; and release
 # 1.0.0's tarball, for the upgrade (from a git checkout: scripts/dist).
-"$src/tests/copy_source.sh" "$src" "$work/source/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/source/dysize"
 if ! (cd "$work/source/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/source.log" 2>&1; then
   cat "$work/source.log"; echo "FAIL  dpkg-buildpackage -S"; exit 1
 fi
@@ -90,7 +90,7 @@ enter() {
   timeout 600 tar -C "$root" -xf "$t" || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf" || return 1
   for m in proc sys dev dev/pts; do timeout 60 mount --bind "/$m" "$root/$m" || return 1; done
-  "$src/tests/copy_source.sh" "$src" "$root/build/dysize"
+  "$src/tests/support/copy_source.sh" "$src" "$root/build/dysize"
   mkdir -p "$root/build/src" "$root/build/old"
   cp "$work"/source/dysize_* "$root/build/src/"
   [ -z "$old_tarball" ] || cp "$old_tarball" "$root/build/old/"
@@ -190,12 +190,12 @@ oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
     >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$)'"
   step "$r" "cmake --install, to /usr/local, and ldconfig, as the README says" \
     "cmake --install /build/b >/dev/null && ldconfig"
-  step "$r" "the README's cc app.c -ldysize runs" "cc -o /build/app tests/consumer/days.c -ldysize \
+  step "$r" "the README's cc app.c -ldysize runs" "cc -o /build/app tests/support/consumer/days.c -ldysize \
     && [ \"\$(/build/app)\" = \"\$(printf '1900 365\\n2000 366\\n2024 366\\n-400 366')\" ]"
-  step "$r" "a find_package(dysize) project prints the days" "cmake -S tests/consumer -B /build/c \
+  step "$r" "a find_package(dysize) project prints the days" "cmake -S tests/support/consumer -B /build/c \
     >/dev/null && cmake --build /build/c >/dev/null && for p in c_dysize c_dysize_static cxx_dysize_p; do \
     [ \"\$(/build/c/\$p)\" = \"\$(printf '1900 365\\n2000 366\\n2024 366\\n-400 366')\" ]; done"
-  step "$r" "a FetchContent project, and add_subdirectory" "tests/subproject/subproject_test.sh . cc c++"
+  step "$r" "a FetchContent project, and add_subdirectory" "tests/integration/subproject.embedded.sh . cc c++"
 }
 
 fail=0

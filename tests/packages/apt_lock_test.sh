@@ -7,7 +7,7 @@
 # and changes nothing. As root.
 #   apt_lock_test.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 source "$1/scripts/apt.sh"
 make_work apt-lock
 # hold SECONDS: holds the lock in the background until SECONDS have passed

@@ -23,7 +23,7 @@
 # way out, after a failed or partial install too.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 src=$(cd "$1" && pwd)
 source "$src/scripts/apt.sh"
 archs=(amd64 i386)   # built, tested, installed and used here
@@ -100,8 +100,8 @@ package() {
   echo "ok    dpkg-buildpackage -b --host-arch=$2${how:+, $how}"
 }
 
-"$src/tests/copy_source.sh" "$src" "$work/a/dysize"
-"$src/tests/copy_source.sh" "$src" "$work/b/another/place/dysize-$version"
+"$src/tests/support/copy_source.sh" "$src" "$work/a/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/b/another/place/dysize-$version"
 for arch in "${archs[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-$version" "$arch" nocheck
@@ -111,11 +111,11 @@ for arch in "${cross[@]}"; do
   package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
 # Once more with link-time optimization; these packages are only built.
-"$src/tests/copy_source.sh" "$src" "$work/lto/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/lto/dysize"
 package "$work/lto/dysize" amd64 lto
 
 echo "== source package"
-"$src/tests/copy_source.sh" "$src" "$work/s/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/s/dysize"
 if ! (cd "$work/s/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/s.log" 2>&1; then
   tail -40 "$work/s.log"; echo "FAIL  dpkg-buildpackage -S -us -uc"; exit 1
 fi
@@ -156,7 +156,7 @@ variations+=,-user_group
 echo "note: not varied: user_group (reprotest's sudo call fails; as another user, disorderfs cannot open /dev/fuse)"
 # The control build has half the cores, the varied one more of them.
 min_cpus=$(( $(nproc) / 2 )); [ "$min_cpus" -ge 1 ] || min_cpus=1
-"$src/tests/copy_source.sh" "$src" "$work/r/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/r/dysize"
 status=0
 (cd "$work/r/dysize" && timeout 3600 reprotest --min-cpus="$min_cpus" --variations="$variations" \
    --store-dir="$work/r/out" . -- null) >"$work/r.log" 2>&1 || status=$?

@@ -11,7 +11,7 @@
 # holds the tree's libdysize1 and libdysize-dev for this machine's
 # architecture. Runs as root, with apt.
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 export DEBIAN_FRONTEND=noninteractive
 tarball=$(realpath "$1") new=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,7 +42,7 @@ apt-get install -y --no-install-recommends "$work/libdysize1_${old}_$arch.deb" \
   || { cat "$work/install.log"; echo "FAIL  apt-get install of $old's packages"; exit 1; }
 echo "ok    apt-get install: libdysize1 and libdysize-dev $old"
 owned >"$work/old.files"
-cc -o "$work/days" "$here/../consumer/days.c" -ldysize
+cc -o "$work/days" "$here/../support/consumer/days.c" -ldysize
 want=$days
 
 new_debs=("$new"/libdysize1_*_"$arch".deb "$new"/libdysize-dev_*_"$arch".deb)

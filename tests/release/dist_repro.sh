@@ -5,7 +5,7 @@
 # record as a release makes a tarball that bears no release's name.
 #   dist_repro.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }

@@ -8,7 +8,7 @@
 # that the build needs and the tarball lacks fails it.
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 src=$(cd "$1" && pwd)
 tarball=${2:-}
 if [ -z "$tarball" ]; then

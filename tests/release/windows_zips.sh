@@ -3,13 +3,13 @@
 # clones in different directories, with another umask and time zone, a
 # second later; the checksums check as documented; each zip holds the
 # install tree as Windows users expect it, with the licence and a README,
-# and its DLL and libraries are what tests/pe_check.sh checks; a program
+# and its DLL and libraries are what tests/binary/libraries.pe.sh checks; a program
 # built against an unpacked zip, with its pkg-config flags, runs under wine
 # and prints the days; and programs of Microsoft's ABI, by hand and with
-# CMake, link against it and run (tests/msvc/msvc_test.sh --cmake).
+# CMake, link against it and run (tests/install/install.msvc.sh --cmake).
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
-source "$(dirname "$0")/../lib.sh"
+source "$(dirname "$0")/../support/lib.sh"
 src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the zips are made from a git checkout, and this is none"; exit 77; }
@@ -19,7 +19,7 @@ done
 make_work dysize-zips
 # (Programs run as the Windows builds' tests run theirs, in the prefix
 # that WINEPREFIX names, or in one of this test's own.)
-wine=("$src/tests/wine_run.sh" "$work/wine")
+wine=("$src/scripts/wine-run" "$work/wine")
 rev=$(git -C "$src" rev-parse HEAD)
 git clone -q "$src" "$work/one"
 git clone -q "$src" "$work/a/second/clone"
@@ -44,7 +44,7 @@ for kind in win64:x86_64 win32:i686; do
   fi
   files=$(python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.extractall(sys.argv[2]);
 print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$kind")
-  # The install tree of a Release build (tests/installed.txt), the licence and a README.
+  # The install tree of a Release build (tests/support/installed.txt), the licence and a README.
   want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files windows all lib Release ""; } \
     | sed "s|^|$name/|" | sort | tr '\n' ' ')
   files=$(tr ' ' '\n' <<<"$files" | sort | tr '\n' ' ')
@@ -55,7 +55,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   fi
   tree=$work/$kind/$name
   if [ "$arch" = x86_64 ]; then processor=x86_64 hook=__fentry__; else processor=i386 hook=mcount; fi
-  if OBJDUMP=$arch-w64-mingw32-objdump NM=$arch-w64-mingw32-nm "$src/tests/pe_check.sh" $processor $hook \
+  if OBJDUMP=$arch-w64-mingw32-objdump NM=$arch-w64-mingw32-nm "$src/tests/binary/libraries.pe.sh" $processor $hook \
        "$tree/bin/dysize.dll" "$tree/lib/libdysize.dll.a" "$tree/lib/libdysize.a" "$tree/lib/libdysize_p.a" \
        "$tree/lib/dysize.lib" \
        >"$work/$kind.pe" 2>&1; then
@@ -64,7 +64,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     cat "$work/$kind.pe"; echo "FAIL  $zip: its DLL and libraries fail libraries.pe's checks"; fail=1
   fi
   # shellcheck disable=SC2046  # pkg-config prints several flags
-  if "$arch-w64-mingw32-gcc-posix" "$src/tests/consumer/days.c" -o "$work/$kind/days.exe" \
+  if "$arch-w64-mingw32-gcc-posix" "$src/tests/support/consumer/days.c" -o "$work/$kind/days.exe" \
        $(PKG_CONFIG_PATH=$tree/lib/pkgconfig pkg-config --cflags --libs dysize) \
      && out=$(cd "$work" && WINEPATH="$tree/bin" timeout 300 "${wine[@]}" "$work/$kind/days.exe" | tr -d '\r') \
      && [ "$out" = "$days" ]; then
@@ -73,7 +73,7 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     echo "FAIL  $zip: a program built with its pkg-config flags: ${out:-does not build or run}"; fail=1
   fi
   status=0
-  DYSIZE_EMULATOR="${wine[*]}" "$src/tests/msvc/msvc_test.sh" --cmake "$tree" "$processor" >"$work/$kind.msvc" 2>&1 || status=$?
+  DYSIZE_EMULATOR="${wine[*]}" "$src/tests/install/install.msvc.sh" --cmake "$tree" "$processor" >"$work/$kind.msvc" 2>&1 || status=$?
   sed "s/^/      $kind: /" "$work/$kind.msvc"
   if [ $status -eq 0 ]; then
     echo "ok    $zip: programs of Microsoft's ABI (clang-cl, lld-link), by hand and with CMake"

@@ -1,0 +1,142 @@
+# Installs the header, the three libraries (the archive alone where the
+# platform has no shared libraries), a relocatable CMake package and
+# pkg-config files, and the manual page. The rules carry the components
+# that packagers split by: Runtime, the shared library that programs load,
+# and Development, everything that programs are built with.
+include(CMakePackageConfigHelpers)
+
+set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
+set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR})
+# A firmware build is for one core and calling convention (DYSIZE_VARIANT,
+# from its toolchain file), and a program for another cannot run its code:
+# each installs its archive into a directory of its own, lib/VARIANT, and
+# its package as dysize-VARIANT, which find_package(dysize) finds beside
+# the others and takes only for a project of the same variant (its version
+# file refuses the others, naming both). So several cores install into one
+# prefix, as vendors ship an archive per core.
+if(NOT dysize_has_shared_libraries AND DYSIZE_VARIANT)
+  set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize-${DYSIZE_VARIANT})
+  set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR}/${DYSIZE_VARIANT})
+endif()
+
+install(FILES ${PROJECT_SOURCE_DIR}/include/dysize.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+set(dysize_libraries dysize_static)
+if(TARGET dysize)
+  list(APPEND dysize_libraries dysize)
+endif()
+if(TARGET dysize_p)
+  list(APPEND dysize_libraries dysize_p)
+endif()
+# (On Windows the DLL is a program's file, in bin, and its import library
+# libdysize.dll.a an archive, in lib.)
+install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
+  ARCHIVE DESTINATION ${dysize_archive_dir} COMPONENT Development)
+
+if(TARGET dysize AND NOT WIN32)
+  # The development link name, libdysize.so, is a linker script that names
+  # dysize/needed.o and then libdysize.so.1, and the CMake package puts that
+  # object on its users' link lines itself (docs/linking.md). The linkers
+  # look for the script's relative names beside it, so the installed tree
+  # may move. (One script for each configuration, named as its library is.)
+  set(dysize_link_script
+    ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
+  file(GENERATE OUTPUT ${dysize_link_script}
+    CONTENT "/* GNU ld script: the object that references dysize, then the library */
+INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
+")
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+    set(dysize_needed_object ${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+  else()
+    set(dysize_needed_object $<INSTALL_PREFIX>/${CMAKE_INSTALL_LIBDIR}/dysize/needed.o)
+  endif()
+  target_link_options(dysize INTERFACE $<INSTALL_INTERFACE:${dysize_needed_object}>)
+  install(FILES ${dysize_link_script} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  install(FILES $<TARGET_OBJECTS:dysize_needed> DESTINATION ${CMAKE_INSTALL_LIBDIR}/dysize
+    RENAME needed.o COMPONENT Development)
+endif()
+if(WIN32)
+  # For Microsoft's linkers: dysize.lib, and the .def that it is made from,
+  # from which their lib.exe makes the same (lib /def:dysize.def
+  # /name:dysize.dll).
+  if(dysize_msvc_lib)
+    install(FILES ${dysize_msvc_lib} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+  endif()
+  install(FILES ${PROJECT_SOURCE_DIR}/calendar/dysize.def DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    COMPONENT Development)
+endif()
+install(EXPORT dysizeTargets NAMESPACE dysize:: DESTINATION ${dysize_cmake_dir}
+  COMPONENT Development)
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/dysizeConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/dysizeConfig.cmake INSTALL_DESTINATION ${dysize_cmake_dir})
+if(NOT dysize_has_shared_libraries AND DYSIZE_VARIANT)
+  # (The version number's check, and then the variant's.)
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeVersionNumber.cmake
+    COMPATIBILITY SameMajorVersion)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/dysizeConfigVersionFirmware.cmake.in
+    ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/dysizeVersionNumber.cmake DESTINATION ${dysize_cmake_dir}
+    COMPONENT Development)
+else()
+  write_basic_package_version_file(${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake
+    COMPATIBILITY SameMajorVersion)
+endif()
+install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
+  ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir}
+  COMPONENT Development)
+
+# pkg-config files, written at install time, when the prefix is known. In
+# /usr, as a distribution's packages are, they name /usr, so that
+# pkg-config recognises the system's own directories and leaves them out of
+# the flags. Elsewhere they find the prefix from where they are installed
+# (${pcfiledir}), so that the installed tree may move. A directory given as
+# an absolute path, or lying outside the prefix, is named as it is. They
+# name the libraries of the configuration installed last.
+set(dysize_pc_files dysize)
+if(TARGET dysize_p)
+  list(APPEND dysize_pc_files dysize_p)
+endif()
+foreach(pc IN LISTS dysize_pc_files)
+  set(pc_extra_libs "")
+  if(pc STREQUAL "dysize")
+    set(pc_description "${PROJECT_DESCRIPTION}")
+  else()
+    set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
+    # (MinGW-w64's profiler hook is a library of its own.)
+    foreach(library IN LISTS dysize_profiler_library)
+      string(APPEND pc_extra_libs " -l${library}")
+    endforeach()
+  endif()
+  set(pc_prefix @pc_prefix@)   # these are left for the install step
+  set(pc_libdir @pc_libdir@)
+  set(pc_includedir @pc_includedir@)
+  set(pc_library @pc_library@)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/dysize.pc.in ${PROJECT_BINARY_DIR}/${pc}.pc.in @ONLY)
+  install(CODE "
+    set(pc_name ${pc})
+    set(pc_in [[${PROJECT_BINARY_DIR}/${pc}.pc.in]])
+    set(pc_libdir_given [[${dysize_archive_dir}]])
+    set(pc_includedir_given [[${CMAKE_INSTALL_INCLUDEDIR}]])
+    set(pc_debug_postfix [[${DYSIZE_DEBUG_POSTFIX}]])
+    include([[${CMAKE_CURRENT_LIST_DIR}/DysizeInstallPc.cmake]])"
+    COMPONENT Development)
+endforeach()
+
+# The manual page is installed compressed, as Debian's are. The library's
+# pages carry a section suffix of their own, 3dysize, as OpenSSL's carry
+# 3ssl: `man 3dysize dysize` shows it.
+set(man_source ${PROJECT_SOURCE_DIR}/man/dysize.3dysize)
+find_program(DYSIZE_GZIP gzip)
+if(DYSIZE_GZIP)
+  set(man_page ${PROJECT_BINARY_DIR}/dysize.3dysize.gz)
+  add_custom_command(OUTPUT ${man_page}
+    COMMAND ${DYSIZE_GZIP} -9 -n -c ${man_source} > ${man_page}
+    DEPENDS ${man_source} VERBATIM)
+  add_custom_target(dysize_man_page ALL DEPENDS ${man_page})
+else()
+  set(man_page ${man_source})
+endif()
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man3 COMPONENT Development)

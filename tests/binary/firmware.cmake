@@ -1,0 +1,22 @@
+# The library is built for the build's core and calling convention,
+# whatever flags were added to the build's.
+add_test(NAME libraries.core_attributes
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.core_attributes.sh ${CMAKE_C_COMPILER}
+    $<TARGET_FILE:dysize::dysize> ${dysize_core_options})
+
+# This build's library divides by nothing; and so does the source on every
+# core of the family, with gcc and clang, at -O2 and -Os, which does not
+# depend on the build's core: one build of each family runs it.
+add_test(NAME libraries.no_division
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
+if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i)$")
+  string(REGEX REPLACE "32$" "" family "${dysize_processor}")
+  add_test(NAME firmware.cores_no_division
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${family} ${PROJECT_SOURCE_DIR}
+      ${CMAKE_CXX_COMPILER})
+  set_tests_properties(firmware.cores_no_division PROPERTIES TIMEOUT 300)
+elseif(dysize_processor STREQUAL "arm")
+  left_out(firmware.cores_no_division "the cortex-m0 build runs it, for every Cortex-M core")
+else()
+  left_out(firmware.cores_no_division "the rv32i build runs it, for every 32-bit RISC-V core")
+endif()

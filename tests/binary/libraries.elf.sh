@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# What the built libraries are, checked with readelf, objdump and nm (the
+# target's, from $OBJDUMP and $NM): the target's ELF class and machine, the
+# one exported symbol, what the shared library needs, its hardening, and
+# which library calls the profiler's hook, and the version of the exported
+# symbol. Each failing check is named.
+#   libraries.elf.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a [OBJECTS]
+# PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
+# mips64el; HOOK: the profiler's entry hook on it; OBJECTS: the shared
+# library's objects, separated by colons.
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+machine=$1 hook=$2 so=$3 archive=$4 profiled=$5 objects=${6:-}
+nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
+
+
+# Defined symbols of default visibility, global or weak, one name a line.
+# (The name is the last field and the section the one before it: POWER puts
+# "[<localentry>: 8]" between the visibility and the section.)
+exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
+entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ && !seen {getline; print $2; seen = 1}'; }
+
+case $machine in
+  i386)    want_class=ELF32 want_machine="Intel 80386" ;;
+  x86_64)  want_class=ELF64 want_machine="Advanced Micro Devices X86-64" ;;
+  aarch64) want_class=ELF64 want_machine="AArch64" ;;
+  arm)     want_class=ELF32 want_machine="ARM" ;;
+  s390x)   want_class=ELF64 want_machine="IBM S/390" ;;
+  ppc64le) want_class=ELF64 want_machine="PowerPC64" ;;
+  riscv64) want_class=ELF64 want_machine="RISC-V" ;;
+  mips64el) want_class=ELF64 want_machine="MIPS R3000" ;;
+  *) echo "unknown machine $machine"; exit 2 ;;
+esac
+
+for f in "$so" "$archive" "$profiled"; do
+  header=$(readelf -h "$f")
+  check "$(basename "$f"): $want_class $want_machine" \
+    bash -c "grep -q 'Class: *$want_class' <<<\"\$1\" && grep -q 'Machine: *$want_machine' <<<\"\$1\"" - "$header"
+done
+
+check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \
+  test "$("$nm" -D --defined-only "$so" | awk '$2 != "A" {print $3}')" = "dysize@@DYSIZE_1.0"
+check "libdysize.so defines the one version node DYSIZE_1.0" \
+  test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {sub(/@.*/, "", $3); print $3}')" = "DYSIZE_1.0"
+check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
+check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
+# The SONAME is the file's name up to the major version: libdysize.so.1, or
+# libdysized.so.1 in a Debug build.
+soname=$(basename "$so" | sed 's/\(\.so\.[0-9]*\).*/\1/')
+dynamic=$(readelf -d "$so")
+check "SONAME is $soname" grep -qF "Library soname: [$soname]" <<<"$dynamic"
+check "needs nothing but the C library" \
+  bash -c "! grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'" <<<"$dynamic"
+
+check "libdysize_p.a calls $hook" grep -Eq "^ +U $hook$" <<<"$("$nm" "$profiled")"
+check "libdysize.a has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" "$archive")"
+check "libdysize.so has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" -D "$so")"
+
+if [ "$machine" = mips64el ]; then
+  # GNU ld makes no RELRO segment on MIPS, which keeps .dynamic read-only
+  # in the text segment. The one writable section is the GOT, holding only
+  # the two entries that the dynamic loader itself fills in.
+  writable=$(readelf -SW "$so" | sed -n 's/^ *\[ *[0-9]*\] //p' | awk '$7 ~ /W/ {print $1}' | tr '\n' ' ')
+  check "no RELRO on MIPS: the one writable section is the loader's GOT ($writable)" test "$writable" = ".got "
+else
+  check "full RELRO: GNU_RELRO" grep -q GNU_RELRO <<<"$(readelf -lW "$so")"
+fi
+check "full RELRO: BIND_NOW" grep -Eq 'BIND_NOW|Flags: NOW' <<<"$dynamic"
+check "non-executable stack" grep -Eq 'GNU_STACK.* RW +0x' <<<"$(readelf -lW "$so")"
+check "no text relocations" bash -c '! grep -q TEXTREL' <<<"$dynamic"
+# The options that the library's code was compiled with, as it records
+# them (-frecord-gcc-switches). Under gcc's link-time optimization the
+# library may record none of them, and its objects are the optimizer's,
+# which keep the compile's options in a section of their own.
+recorded=$(readelf -p .GCC.command.line "$so" 2>/dev/null || true)
+IFS=: read -ra object_list <<<"$objects"
+for o in "${object_list[@]}"; do
+  recorded+=$(readelf -p .GCC.command.line -p .gnu.lto_.opts "$o" 2>/dev/null || true)
+done
+check "built with -fstack-protector-strong" grep -q -- -fstack-protector-strong <<<"$recorded"
+# Against control-flow hijacking, what the processor has: on x86 indirect
+# branch tracking and the shadow stack, on arm64 branch target
+# identification and pointer authentication.
+case $machine in
+  i386|x86_64)
+    check "built with -fcf-protection: IBT and SHSTK notes" \
+      grep -q 'x86 feature: IBT, SHSTK' <<<"$(readelf -n "$so")"
+    endbr=endbr${want_class#ELF}
+    check "dysize starts with $endbr" test "$(entry_insn "$so")" = "$endbr" ;;
+  aarch64)
+    check "built with -mbranch-protection=standard: BTI and PAC notes" \
+      grep -q 'AArch64 feature: BTI, PAC' <<<"$(readelf -n "$so")"
+    check "dysize starts with bti" test "$(entry_insn "$so")" = bti ;;
+esac
+
+exit $fail

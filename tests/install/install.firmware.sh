@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The firmware build's install, as firmware projects take it in: exactly
+# the files of tests/support/installed.txt for firmware, in the directories of the
+# build's variant (the core, and its calling convention); a second core
+# installed into the same prefix leaves them all there; a project built
+# with the same toolchain file for the build's core finds dysize::dysize
+# (the archive), refuses the shared component, and its board program
+# passes on the board; a project for the second core builds against the
+# second core's archive; and a project for a core that nothing was
+# installed for is refused when it configures, with both variants named.
+# A configured build directory refuses another core, and a project's own
+# flags may not name a core or calling convention.
+#   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD START EMULATOR...
+# START is the board's start files, separated by commas, as absolute paths.
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+build=$1 toolchain=$2 board=$3 start=$4; shift 4
+tests=$(cd "$(dirname "$0")" && pwd)
+make_work firmware-install
+prefix=$work/prefix
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
+variant=$(cached DYSIZE_BUILT_FOR) core=$(cached DYSIZE_CORE)
+version=$(project_version "$tests/../..")
+# This build's core, as the consumer's configure gives it.
+core_args=()
+for v in DYSIZE_CORE DYSIZE_FLOAT_ABI DYSIZE_FPU DYSIZE_ABI; do
+  grep -q "^$v:" "$build/CMakeCache.txt" && core_args+=("-D$v=$(cached "$v")")
+done
+# Another core of the family, installed beside it, and one that nothing is
+# installed for.
+case $core in
+  cortex-m3) other=cortex-m0 other_board=microbit ;;
+  cortex-m*) other=cortex-m3 other_board=mps2-an385 ;;
+  rv32i) other=rv32imac other_board=virt-rv32 ;;
+  *) other=rv32i other_board=virt-rv32 ;;
+esac
+case $variant in
+  cortex-m4-hard) absent=(-DDYSIZE_CORE=cortex-m7 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m7-hard ;;
+  cortex-m*) absent=(-DDYSIZE_CORE=cortex-m4 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m4-hard ;;
+  rv32ec) absent=(-DDYSIZE_CORE=rv32e) absent_variant=rv32e ;;
+  *) absent=(-DDYSIZE_CORE=rv32ec) absent_variant=rv32ec ;;
+esac
+
+timeout 120 cmake --install "$build" --prefix "$prefix" >/dev/null
+files() { (cd "$prefix" && find . -type f | sed 's|^\./||' | sort); }
+expected=$(installed_files firmware all lib "$config" "$version" "$variant")
+present=$(files)
+check "installs the $(wc -l <<<"$expected") files of tests/support/installed.txt for firmware, for $variant" \
+  test "$expected" = "$present"
+[ "$expected" = "$present" ] || diff <(echo "$expected") <(echo "$present") || true
+
+# The other core, built and installed into the same prefix.
+if ! { timeout 300 cmake -S "$tests/../.." -B "$work/other" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+         -DDYSIZE_CORE="$other" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$config" \
+       && timeout 300 cmake --build "$work/other" && timeout 120 cmake --install "$work/other" --prefix "$prefix"; \
+     } >"$work/other.log" 2>&1; then
+  tail -n 30 "$work/other.log"; echo "FAIL  $other: does not build and install"; exit 1
+fi
+both=$({ echo "$expected"; installed_files firmware all lib "$config" "$version" "$other"; } | sort -u)
+check "$other installed into the same prefix: both cores' files are there" test "$(files)" = "$both"
+# Its build directory keeps its core: another is refused, with the way out.
+status=0
+timeout 120 cmake "$work/other" -DDYSIZE_CORE="$core" >"$work/recore.log" 2>&1 || status=$?
+check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a new directory" \
+  bash -c '[ "$1" -ne 0 ] && grep -q "in a build directory of its own" <<<"$2"' - "$status" \
+  "$(tr -s ' \n' ' ' <"$work/recore.log")"
+
+# consumer NAME ARGS...: configures and builds the firmware project in
+# $work/NAME against the prefix; its log is $work/NAME.log.
+consumer() {
+  local name=$1; shift
+  timeout 300 cmake -S "$tests/install.firmware" -B "$work/$name" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DDYSIZE_TEST_DIR="$tests/../support/firmware" -DDYSIZE_TEST_START="$start" "$@" \
+    >"$work/$name.log" 2>&1 && timeout 300 cmake --build "$work/$name" >>"$work/$name.log" 2>&1
+}
+found() { sed -n 's/^dysize_DIR:PATH=//p' "$work/$1/CMakeCache.txt"; }
+
+if consumer own "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board"; then
+  check "a project for $variant finds its package ($(basename "$(found own)"))" \
+    test "$(found own)" = "$prefix/lib/cmake/dysize-$variant"
+  check "find_package refuses the shared component, and says why" \
+    grep -q "shared refused: dysize was built for a platform without shared libraries" "$work/own.log"
+  status=0
+  out=$(timeout 120 "$@" "$work/own/board_test" 2>&1) || status=$?
+  check "the project's board program, linked with dysize::dysize, passes on the board" test "$status" -eq 0
+  [ "$status" -eq 0 ] || echo "$out"
+else
+  tail -n 30 "$work/own.log"; check "a firmware project for $variant builds against the install" false
+fi
+
+if consumer for-other -DDYSIZE_CORE="$other" -DDYSIZE_TEST_BOARD="$other_board"; then
+  check "a project for $other finds its own package ($(basename "$(found for-other)"))" \
+    test "$(found for-other)" = "$prefix/lib/cmake/dysize-$other"
+else
+  tail -n 30 "$work/for-other.log"; check "a firmware project for $other builds against the install" false
+fi
+
+# A core or calling convention in a user's own flags would contradict the
+# cache variables: it is refused, naming them.
+case $core in cortex-m*) own_flag=-mfloat-abi=hard ;; *) own_flag=-mabi=ilp32f ;; esac
+if consumer own-flags "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board" -DCMAKE_C_FLAGS="-Os $own_flag"; then
+  check "a project whose CMAKE_C_FLAGS say $own_flag is refused" false
+else
+  check "a project whose CMAKE_C_FLAGS say $own_flag is refused, naming the cache variables" \
+    grep -q "which the cache variables DYSIZE_CORE, " <<<"$(tr -s ' \n' ' ' <"$work/own-flags.log")"
+fi
+
+if consumer absent "${absent[@]}" -DDYSIZE_TEST_BOARD="$board"; then
+  check "a project for $absent_variant, which nothing was installed for, is refused" false
+else
+  log=$(tr -s ' \n' ' ' <"$work/absent.log")
+  check "a project for $absent_variant is refused when it configures, naming both" bash -c \
+    'grep -q "firmware for $1; this project builds for $2" <<<"$3"' - "$variant" "$absent_variant" "$log"
+  [ "$fail" -eq 0 ] || tail -n 20 "$work/absent.log"
+fi
+exit $fail

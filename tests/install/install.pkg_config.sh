@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and builds a C program against it
+# with pkg-config alone, linked to the shared library and, with --static, to
+# the archive; each must print the right day counts, the first from the
+# installed libdysize.so.1.
+#   install.pkg_config.sh BUILD_DIR C_COMPILER
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+build=$1 cc=$2
+command -v pkg-config >/dev/null || { echo "skipped: pkg-config is not installed (Debian: pkgconf)"; exit 77; }
+here=$(cd "$(dirname "$0")" && pwd)
+want=$days
+make_work
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+export PKG_CONFIG_PATH
+PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name dysize.pc)")
+libdir=$(pkg-config --variable=libdir dysize)
+# shellcheck disable=SC2046  # pkg-config prints several flags
+"$cc" "$here/../support/consumer/days.c" -o "$work/shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
+# shellcheck disable=SC2046
+"$cc" -static "$here/../support/consumer/days.c" -o "$work/static" $(pkg-config --static --cflags --libs dysize)
+for kind in shared static; do
+  out=$("$work/$kind" 2>&1) || out="$out (exit status $?)"
+  if [ "$out" = "$want" ]; then echo "ok    pkg-config, $kind: prints the days"; else
+    echo "FAIL  pkg-config, $kind: printed $(printf %q "$out")"; fail=1; fi
+done
+if grep -q 'NEEDED.*\[libdysize\.so\.1\]' <<<"$(readelf -d "$work/shared")"; then
+  echo "ok    pkg-config, shared: needs libdysize.so.1"
+else
+  echo "FAIL  pkg-config, shared: does not need libdysize.so.1"; fail=1
+fi
+exit $fail

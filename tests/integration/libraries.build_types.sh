@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Every build type that users set, and none: the libraries are built with
+# the build's compilers in Debug, Release, RelWithDebInfo, MinSizeRel and
+# None (debhelper's, which adds no flags of CMake's own), dysize divides by
+# nothing in any of them (libraries.no_division.sh), the libraries are what
+# libraries.elf.sh checks (their exports and hardening) in each, and the
+# example prints the right days with each. Built at the top level with link-time optimization
+# (CMAKE_INTERPROCEDURAL_OPTIMIZATION) and installed, the archive holds code
+# that any compiler's link can use: a program that clang compiles and links
+# without link-time optimization takes its dysize from the archive that gcc
+# built (from objects of gcc's optimizer alone it could take none: the
+# program must define dysize itself), and prints the right days. That build installs
+# into lib64, and programs of a user's find it there (install.consumers.sh).
+# It runs in the x86 builds, whose programs run natively.
+#   libraries.build_types.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
+# TARGET_OPTION is what tells the compilers the toolchain file's target
+# (clang's --target), where they do not know it.
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
+here=$(cd "$(dirname "$0")" && pwd)
+make_work
+args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
+      -DDYSIZE_BUILD_BENCH=OFF -DDYSIZE_INSTALL=OFF)
+[ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+want=$'1900 365\n2000 366\n2024 366\n2100 365\n-400 366\n-300 365'
+case $("$cc" $target -dumpmachine) in
+  x86_64-*) processor=x86_64 ;;
+  *) processor=i386 ;;
+esac
+
+for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
+  b=$work/$type extra=()
+  [ "$type" = Release+IPO ] && extra=(-DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON -DDYSIZE_INSTALL=ON
+                                      -DCMAKE_INSTALL_PREFIX="$work/prefix" -DCMAKE_INSTALL_LIBDIR=lib64)
+  if ! { timeout 300 cmake -S "$src" -B "$b" "${args[@]}" -DCMAKE_BUILD_TYPE="${type%+IPO}" "${extra[@]}" \
+         && timeout 300 cmake --build "$b" -j "$(nproc)" \
+         && { [ ${#extra[@]} -eq 0 ] || timeout 300 cmake --install "$b"; }; } >"$b.log" 2>&1; then
+    tail -n 30 "$b.log"; echo "FAIL  $type: does not build"; fail=1; continue
+  fi
+  mapfile -t libs < <(find "$b/calendar" -maxdepth 1 \( -name 'libdysize*.so' -o -name 'libdysize*.a' \) | sort)
+  if out=$("$here/../binary/libraries.no_division.sh" "${libs[@]}"); then
+    echo "ok    $type: ${#libs[@]} libraries divide by nothing"
+  else
+    echo "$out"; echo "FAIL  $type: a library divides"; fail=1
+  fi
+  so=$(find "$b/calendar" -maxdepth 1 -name 'libdysize*.so.*.*.*' | sed -n 1p)
+  objects=$(find "$b/calendar/CMakeFiles/dysize.dir" -name '*.o' | tr '\n' : | sed 's/:$//')
+  d=""; [ "$type" = Debug ] && d=d
+  if out=$("$here/../binary/libraries.elf.sh" "$processor" mcount "$so" "$b/calendar/libdysize$d.a" \
+             "$b/calendar/libdysize_p$d.a" "$objects" 2>&1); then
+    echo "ok    $type: the libraries' exports and hardening (libraries.elf.sh)"
+  else
+    grep FAIL <<<"$out"; echo "FAIL  $type: libraries.elf.sh"; fail=1
+  fi
+  got=$("$b/examples/yeardays" 1900 2000 2024 2100 -400 -300)
+  if [ "$got" = "$want" ]; then
+    echo "ok    $type: the example prints the right days"
+  else
+    echo "FAIL  $type: the example printed:"; echo "$got"; fail=1
+  fi
+done
+
+# The IPO build, installed under lib64, which CMake on Debian does not
+# search: its users find the package where it was installed.
+status=0
+"$here/../install/install.consumers.sh" "$work/Release+IPO" "$cc" "$cxx" "$toolchain" $target \
+  >"$work/consumers.log" 2>&1 || status=$?
+if [ $status -eq 0 ]; then
+  echo "ok    Release+IPO, lib64: programs of a user's build against the install (install.consumers.sh)"
+elif [ $status -eq 77 ]; then
+  echo "skip  Release+IPO, lib64: $(tail -n 1 "$work/consumers.log")"
+else
+  cat "$work/consumers.log"; echo "FAIL  Release+IPO, lib64: install.consumers.sh"; fail=1
+fi
+
+# The installed archive of the IPO build, linked by the other compiler.
+archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | sed -n 1p)
+if [ -n "$toolchain" ] || ! grep -q 'Free Software Foundation' <<<"$("$cc" --version 2>/dev/null)" \
+   || [ "$("$cc" -dumpmachine | cut -d- -f1)" != "$(uname -m)" ]; then
+  echo "skip  clang links gcc's archive: this build is not gcc's for the machine that runs it"
+elif ! command -v clang >/dev/null; then
+  echo "skip  clang links gcc's archive: clang is not installed"
+elif [ -z "$archive" ]; then
+  echo "FAIL  Release+IPO: no libdysize.a was installed"; fail=1
+elif clang -fno-lto -I"$src/include" "$src/examples/yeardays.c" "$archive" -o "$work/by-clang" \
+       >"$work/clang.log" 2>&1 \
+     && grep -q ' T dysize$' <<<"$(nm "$work/by-clang")" \
+     && [ "$("$work/by-clang" 1900 2000 2024 2100 -400 -300)" = "$want" ]; then
+  echo "ok    Release+IPO: clang links the installed libdysize.a: the program defines dysize, and prints the right days"
+else
+  cat "$work/clang.log"; nm "$work/by-clang" 2>&1 | grep dysize
+  echo "FAIL  Release+IPO: clang does not link dysize from the installed libdysize.a"; fail=1
+fi
+exit $fail

@@ -1,0 +1,50 @@
+# GoogleTest, for the behaviour tests; building and installing the library
+# does not need it. Where the target has no GoogleTest package (a cross
+# build for which the release has none, Windows), it is built here from its
+# sources. dysize_has_googletest says whether the tests can be built.
+find_package(GTest CONFIG QUIET)
+set(DYSIZE_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+  "GoogleTest's sources, built for the tests where no GoogleTest package is found (Debian: googletest)")
+set(dysize_has_googletest ON)
+if(GTest_FOUND)
+  message(STATUS "dysize: GoogleTest ${GTest_VERSION}: ${GTest_DIR}")
+elseif(EXISTS "${DYSIZE_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt")
+  message(STATUS "dysize: GoogleTest is built from ${DYSIZE_GOOGLETEST_SOURCE_DIR}")
+  set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleTest's googlemock (dysize's tests do not use it)")
+  set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest (dysize's tests only use it)")
+  add_subdirectory(${DYSIZE_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+else()
+  message(STATUS "dysize: the tests are off: GoogleTest for this target was not found, nor its "
+    "sources in ${DYSIZE_GOOGLETEST_SOURCE_DIR} (Debian: libgtest-dev, or libgtest-dev:ARCH for "
+    "another architecture, or googletest; scripts/deps test)")
+  set(dysize_has_googletest OFF)
+  return()
+endif()
+find_package(Threads REQUIRED)
+include(GoogleTest)
+
+# Some 32-bit processors (armel's ARMv5) have no 64-bit atomic operations
+# of their own; the compiler then calls libatomic for the tests' counters.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -std=c++17)
+check_cxx_source_compiles("#include <atomic>
+#include <cstdint>
+std::atomic<std::int64_t> n{0};
+int main() { return static_cast<int>(n.fetch_add(1)); }" dysize_atomic_is_native)
+unset(CMAKE_REQUIRED_FLAGS)
+if(dysize_atomic_is_native)
+  set(atomic_library "")
+else()
+  set(atomic_library atomic)
+endif()
+
+# How long listing a test program's tests may take: under wine the first
+# program that runs makes the build's wine prefix (scripts/wine-run).
+if(WIN32)
+  set(discovery_timeout 300)
+else()
+  set(discovery_timeout 30)
+endif()

@@ -1,0 +1,45 @@
+# On the board (tests/support/firmware): the deciding years, both ends of
+# the range, around zero and a prime stride over every int; and, on a core
+# without a divide instruction, a dysize that divides faults there.
+option(DYSIZE_FIRMWARE_SWEEP "Add firmware.sweep: every int on the board (minutes under emulation)" OFF)
+if(no_board)
+  left_out(firmware.board "${no_board}")
+  left_out(firmware.division_faults "${no_board}")
+  return()
+endif()
+
+board_program(board_test ${support}/firmware/board_test.c dysize::dysize)
+add_test(NAME firmware.board COMMAND ${emulator} $<TARGET_FILE:board_test>)
+set_tests_properties(firmware.board PROPERTIES TIMEOUT 120)
+
+if(DYSIZE_FIRMWARE_SWEEP)
+  board_program(board_sweep ${support}/firmware/board_test.c dysize::dysize)
+  target_compile_definitions(board_sweep PRIVATE DYSIZE_FULL_SWEEP)
+  add_test(NAME firmware.sweep COMMAND ${emulator} $<TARGET_FILE:board_sweep>)
+  set_tests_properties(firmware.sweep PROPERTIES TIMEOUT 3600 LABELS sweep)
+endif()
+
+# The fixture that divides, built for the same core's family with division
+# (ARMv7-M's sdiv, RISC-V's M extension).
+if(DYSIZE_CORE MATCHES "^cortex-m0(plus)?$")
+  set(dividing_options -mcpu=cortex-m3)
+elseif(board STREQUAL "virt-rv32" AND DYSIZE_CORE MATCHES "^rv32e" AND NOT DYSIZE_CORE MATCHES "^rv32e[a-z]*m")
+  set(dividing_options -march=rv32em -mabi=ilp32e)
+elseif(board STREQUAL "virt-rv32" AND NOT DYSIZE_CORE MATCHES "^rv32[ie][a-z]*m")
+  set(dividing_options -march=rv32im -mabi=ilp32)
+else()
+  set(dividing_options "")
+endif()
+if(dividing_options)
+  add_library(dividing_dysize STATIC dividing_dysize.c)
+  target_include_directories(dividing_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  target_compile_options(dividing_dysize PRIVATE ${dividing_options} -O2)
+  board_program(board_test_dividing ${support}/firmware/board_test.c dividing_dysize)
+  target_include_directories(board_test_dividing PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  add_test(NAME firmware.division_faults
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.division_faults.sh $<TARGET_FILE:dividing_dysize>
+      ${emulator} $<TARGET_FILE:board_test_dividing>)
+  set_tests_properties(firmware.division_faults PROPERTIES TIMEOUT 120)
+else()
+  left_out(firmware.division_faults "${DYSIZE_CORE} divides in hardware")
+endif()
