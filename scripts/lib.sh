@@ -6,44 +6,65 @@ jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# Each build is a configure preset of CMakePresets.json, in build/NAME (the
-# presets hold the compilers, toolchain files and sanitizer flags), with the
-# tiers of tests that it runs: each tier in the builds where its result can
-# differ, and nowhere twice (the tiers are ctest labels, listed in
-# tests/CMakeLists.txt; docs/testing.md says why each build runs what).
+# The builds, the one list of them: each is a configure preset of
+# CMakePresets.json, made in build/NAME (the presets say how: compilers,
+# toolchain files, flags), and runs the tiers of tests whose results can
+# differ in it (the tiers are ctest labels: docs/testing.md says what each
+# checks, and why each build runs what it runs). ABI: abi/NAME.abi is the
+# baseline of the build's shared library (scripts/abi-baseline).
 builds="
-x86_64        unit header binary install integration source
-i386          unit header binary install integration
-x86_64-clang  unit header binary install integration
-i386-clang    unit header binary install integration
-x86_64-asan   unit
-i386-asan     unit
-x86_64-tsan   unit
-x86_64-lto    unit binary install
-x86_64-debug  unit binary install
-x86_64-musl   unit install
-aarch64       unit binary
-armhf         unit binary
-s390x         unit binary
-ppc64el       unit binary
-riscv64       unit binary
-armel         unit binary
-mips64el      unit binary
-mingw64       unit header binary install integration
-mingw32       unit binary install integration
-cortex-m0     unit binary install
-cortex-m3     unit binary
-cortex-m33    unit binary
-cortex-m55    unit binary
-cortex-m7     unit binary
-cortex-m4-hard  unit binary
-rv32imac      unit binary install
-rv32i         unit binary
-rv32ec        unit binary
+# name          ABI  tiers
+# The reference build; source runs here alone, as it reads only the tree.
+x86_64          abi  unit header binary install integration source
+# The other word size, and the library's first target.
+i386            abi  unit header binary install integration
+# The other compiler family, at each word size.
+x86_64-clang    -    unit header binary install integration
+i386-clang      -    unit header binary install integration
+# A sanitizer finds faults in what runs; what it builds is not what users get.
+x86_64-asan     -    unit
+i386-asan       -    unit
+x86_64-tsan     -    unit
+# Flags and the build type change the machine code and the installed
+# files; integration builds afresh without them, as in x86_64.
+x86_64-lto      -    unit binary install
+x86_64-debug    -    unit binary install
+# The C library: the tests that need no C++ runtime.
+x86_64-musl     -    unit install
+# What the processor changes: behaviour, ELF, the ABI, division, gprof.
+aarch64         abi  unit binary
+armhf           abi  unit binary
+s390x           abi  unit binary
+ppc64el         abi  unit binary
+riscv64         abi  unit binary
+armel           abi  unit binary
+mips64el        abi  unit binary
+# The system: PE, the DLL, the Windows install, embedding; the header
+# beside MinGW-w64's headers once.
+mingw64         -    unit header binary install integration
+mingw32         -    unit binary install integration
+# Firmware: each core on its board and its objects; the install, and no
+# division on every core of the family, once per family.
+cortex-m0       -    unit binary install
+cortex-m3       -    unit binary
+cortex-m33      -    unit binary
+cortex-m55      -    unit binary
+cortex-m7       -    unit binary
+cortex-m4-hard  -    unit binary
+rv32imac        -    unit binary install
+rv32i           -    unit binary
+rv32ec          -    unit binary
 "
+# build_names [abi]: the builds' names in the table's order (with abi, those
+# that have an ABI baseline).
+build_names() {
+  awk -v abi="${1:-}" 'NF && $1 !~ /^#/ && (abi == "" || $2 == "abi") {print $1}' <<<"$builds"
+}
+# has_abi NAME: build NAME has an ABI baseline.
+has_abi() { awk -v b="$1" '$1 == b && $2 == "abi" {found = 1} END {exit !found}' <<<"$builds"; }
 # tiers NAME: the tiers that build NAME runs, as ctest's label expression.
 tiers() {
-  awk -v b="$1" '$1 == b {$1 = ""; sub(/^ /, ""); gsub(/ /, "|"); print "^(" $0 ")$"; found = 1}
+  awk -v b="$1" '$1 == b && b !~ /^#/ {$1 = $2 = ""; sub(/^ +/, ""); gsub(/ /, "|"); print "^(" $0 ")$"; found = 1}
                  END {exit !found}' <<<"$builds"
 }
 # workflow NAME: configures and builds build/NAME, and runs its tiers.
