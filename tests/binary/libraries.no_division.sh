@@ -20,8 +20,9 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # The division and remainder instructions of every architecture that dysize
 # is built for: x86 (div, idiv), ARM (sdiv, udiv), POWER (divw, divd,
 # modsw, ...), RISC-V (div, divw, rem, remw, ...), MIPS (div, ddiv, mod,
-# dmod, ...), whose names all begin so, and IBM Z (d, dr, dl, dlr, dlg,
-# dlgr, dsg, dsgr, dsgf, dsgfr); and the run-time libraries' division
+# dmod, ...), whose names all begin so, IBM Z (d, dr, dl, dlr, dlg,
+# dlgr, dsg, dsgr, dsgf, dsgfr) and WebAssembly (i32.div_s, i32.rem_u,
+# i64.rem_s, ..., which LLVM keeps for constant divisors too); and the run-time libraries' division
 # routines, named by a call's target or, in an object that is not linked
 # yet (an archive's), by the call's relocation: a RISC-V call is a pair of
 # instructions whose target only the relocation names. The routines:
@@ -36,6 +37,7 @@ routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?[sdt]i[34]|__udiv_w_sdiv|_a
 # tabs, and its offset may read "d:". On 32-bit Windows the routines' names
 # carry C's leading underscore.)
 division=$'\t''((i|s|u|d)?div|d?mod|rem)[a-z.]*\b|'$'\t''(d|dr|dl|dlr|dlg|dlgr|dsg|dsgr|dsgf|dsgfr)\b'
+division+='|'$'\t''[if](32|64)\.(div|rem)(_[su])?\b'
 division+="|<_?$routine"
 relocation=$'^\t'
 calls_routine=$'\t'"_?$routine"
