@@ -54,6 +54,9 @@ cortex-m4-hard  -    unit binary
 rv32imac        -    unit binary install
 rv32i           -    unit binary
 rv32ec          -    unit binary
+# WebAssembly, under node: the behaviour, the code, the install, per toolchain.
+wasm32-wasi        -  unit binary install
+wasm32-emscripten  -  unit binary install
 "
 # build_names [abi]: the builds' names in the table's order (with abi, those
 # that have an ABI baseline).

@@ -18,7 +18,7 @@ endif()
 set(dysize_compile_options
   -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
   -fstack-protector-strong)
-if(NOT dysize_has_shared_libraries)
+if(NOT dysize_is_hosted)
   # Firmware: nothing of a hosted C library is assumed, and nothing is
   # linked but the test programs, whose start-up and linker scripts are the
   # tests' own. The stack protector is left out: its checks call into a
@@ -26,6 +26,12 @@ if(NOT dysize_has_shared_libraries)
   # firmware need not have (dysize, which has no arrays, had no check).
   list(REMOVE_ITEM dysize_compile_options -fstack-protector-strong)
   list(APPEND dysize_compile_options -ffreestanding -frecord-gcc-switches)
+  set(dysize_link_options "")
+elseif(dysize_processor STREQUAL "wasm32")
+  # WebAssembly: no stack protector, whose guard neither C library defines
+  # (nor needs: a wasm function's return address is not in its memory), and
+  # none of ELF's or PE's link options.
+  list(REMOVE_ITEM dysize_compile_options -fstack-protector-strong)
   set(dysize_link_options "")
 elseif(WIN32)
   # PE's hardening, no time stamp, and the compiler's run-time libraries

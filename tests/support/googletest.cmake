@@ -2,6 +2,26 @@
 # does not need it. Where the target has no GoogleTest package (a cross
 # build for which the release has none, Windows), it is built here from its
 # sources. dysize_has_googletest says whether the tests can be built.
+# WebAssembly: WASI has no threads, and no exceptions in Debian's clang;
+# Emscripten's threads are web workers, with memory shared between them,
+# which every object of a threaded program is compiled for.
+set(dysize_test_options "")
+set(dysize_test_link_options "")
+if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  set(dysize_test_threads OFF)
+  set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest without threads (WASI has none)")
+  add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0)
+  set(dysize_test_options -fno-exceptions)
+  add_compile_options(-fno-exceptions)
+elseif(EMSCRIPTEN)
+  set(dysize_test_threads ON)
+  add_compile_options(-pthread)
+  set(dysize_test_link_options -pthread -sPROXY_TO_PTHREAD -sEXIT_RUNTIME=1 -sINITIAL_MEMORY=256MB
+    -sNODERAWFS=1)
+else()
+  set(dysize_test_threads ON)
+endif()
+
 find_package(GTest CONFIG QUIET)
 set(DYSIZE_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
   "GoogleTest's sources, built for the tests where no GoogleTest package is found (Debian: googletest)")
@@ -23,7 +43,12 @@ else()
   set(dysize_has_googletest OFF)
   return()
 endif()
-find_package(Threads REQUIRED)
+if(dysize_test_threads AND NOT EMSCRIPTEN)
+  find_package(Threads REQUIRED)
+  set(dysize_thread_library Threads::Threads)
+else()
+  set(dysize_thread_library "")
+endif()
 include(GoogleTest)
 
 # Some 32-bit processors (armel's ARMv5) have no 64-bit atomic operations

@@ -32,13 +32,14 @@ check() {
 
 # installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION [VARIANT]: the files, one a
 # line and sorted, that an install of the build type CONFIG (Release, Debug,
-# ...) puts into its prefix for PLATFORM (elf, windows or firmware), of COMPONENT
+# ...) puts into its prefix for PLATFORM (elf, windows, wasm or firmware), of COMPONENT
 # (Runtime, Development, or all), as tests/support/installed.txt lists them.
 installed_files() {
   local d=""
   [ "$4" = Debug ] && d=d
   awk -v platform="$1" -v component="$2" -v msvc="${DYSIZE_MSVC_LIB:-1}" '!/^#/ && NF == 3 \
-      && ($2 == platform || $2 == "all" || ($2 == "both" && platform != "firmware") \
+      && ($2 == platform || $2 == "all" || ($2 == "both" && (platform == "elf" || platform == "windows")) \
+          || ($2 == "hosted" && platform != "firmware") \
           || ($2 == "msvc" && platform == "windows" && msvc != "0")) \
       && (component == "all" || $1 == component) {print $3}' \
     "$(dirname "${BASH_SOURCE[0]}")/installed.txt" \

@@ -9,7 +9,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
+#elif !defined(__wasm__)
 #include <dlfcn.h>
 #endif
 
@@ -21,8 +21,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
+#ifndef DYSIZE_TEST_NO_THREADS
+#include <thread>
+#endif
 
 namespace {
 
@@ -83,6 +85,9 @@ TEST(Dysize, LeavesErrnoAlone)
 
 TEST(Dysize, ManyThreadsAtOnceGetTheRightAnswers)
 {
+#ifdef DYSIZE_TEST_NO_THREADS
+    GTEST_SKIP() << "left out: the platform (WASI) has no threads";
+#else
     constexpr int threads = 32;
     constexpr std::int64_t years_each = 100000;
     std::atomic<bool> go{false};
@@ -108,6 +113,7 @@ TEST(Dysize, ManyThreadsAtOnceGetTheRightAnswers)
         t.join();
     }
     EXPECT_EQ(wrong.load(), 0) << "wrong answers among " << threads * years_each << " calls";
+#endif
 }
 
 #ifdef _WIN32
@@ -159,6 +165,11 @@ TEST(Linkage, DysizeIsThisProjects)
               plain_name(std::string(program, length)));
     EXPECT_EQ(GetModuleHandleA("dysize.dll"), nullptr) << "dysize.dll is loaded";
 #endif
+}
+#elif defined(__wasm__)
+TEST(Linkage, DysizeIsThisProjects)
+{
+    GTEST_SKIP() << "left out: a wasm program is one module, linked with the archive alone";
 }
 #else
 std::string real_path(const char *path)

@@ -1,6 +1,23 @@
-# The behaviour tests, once against the shared library and once against the
-# archive; each knows which object its dysize must come from.
-foreach(kind IN ITEMS shared static)
+# The behaviour tests, against the shared library and against the archive
+# (the archive alone where the platform has no shared libraries); each
+# knows which object its dysize must come from.
+function(behaviour_test_program target)
+  target_link_libraries(${target} PRIVATE GTest::gtest_main ${dysize_thread_library} ${atomic_library})
+  target_compile_features(${target} PRIVATE cxx_std_17)
+  target_compile_options(${target} PRIVATE ${dysize_test_options})
+  target_link_options(${target} PRIVATE ${dysize_test_link_options})
+  if(NOT dysize_test_threads)
+    target_compile_definitions(${target} PRIVATE DYSIZE_TEST_NO_THREADS)
+  endif()
+  dysize_apply_project_flags(${target})
+endfunction()
+
+if(dysize_has_shared_libraries)
+  set(kinds shared static)
+else()
+  set(kinds static)
+endif()
+foreach(kind IN LISTS kinds)
   set(test dysize_test_${kind})
   add_executable(${test} dysize_test.cpp c_header_caller.c c_plain_caller.c)
   if(kind STREQUAL "shared")
@@ -15,46 +32,44 @@ foreach(kind IN ITEMS shared static)
     target_link_libraries(${test} PRIVATE dysize::dysize_static)
     target_compile_definitions(${test} PRIVATE DYSIZE_EXPECTED_OBJECT="/proc/self/exe")
   endif()
-  target_link_libraries(${test} PRIVATE GTest::gtest_main Threads::Threads ${CMAKE_DL_LIBS}
-    ${atomic_library})
-  target_compile_features(${test} PRIVATE cxx_std_17)
-  dysize_apply_project_flags(${test})
+  target_link_libraries(${test} PRIVATE ${CMAKE_DL_LIBS})
+  behaviour_test_program(${test})
   gtest_discover_tests(${test} TEST_PREFIX ${kind}. DISCOVERY_TIMEOUT ${discovery_timeout}
     DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
 endforeach()
 
 # The profiled archive, with a hook of the test's own (where dysize calls
 # the hook itself).
-add_executable(dysize_test_profiled profiled_test.cpp)
-target_link_libraries(dysize_test_profiled PRIVATE
-  dysize::dysize_p GTest::gtest_main Threads::Threads ${CMAKE_DL_LIBS} ${atomic_library})
-# (On Windows, the DLL beside the program, as LoadLibrary finds it.)
-target_compile_definitions(dysize_test_profiled PRIVATE
-  DYSIZE_PLAIN_LIBRARY="$<IF:$<BOOL:${WIN32}>,$<TARGET_FILE_NAME:dysize::dysize>,$<TARGET_FILE:dysize::dysize>>"
-  $<$<BOOL:${dysize_hook_in_source}>:DYSIZE_HOOK_IN_SOURCE>)
-add_dependencies(dysize_test_profiled dysize)
-target_compile_features(dysize_test_profiled PRIVATE cxx_std_17)
-dysize_apply_project_flags(dysize_test_profiled)
-gtest_discover_tests(dysize_test_profiled TEST_PREFIX profiled. DISCOVERY_TIMEOUT ${discovery_timeout}
-  DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+if(TARGET dysize::dysize_p)
+  add_executable(dysize_test_profiled profiled_test.cpp)
+  target_link_libraries(dysize_test_profiled PRIVATE dysize::dysize_p ${CMAKE_DL_LIBS})
+  # (On Windows, the DLL beside the program, as LoadLibrary finds it.)
+  target_compile_definitions(dysize_test_profiled PRIVATE
+    DYSIZE_PLAIN_LIBRARY="$<IF:$<BOOL:${WIN32}>,$<TARGET_FILE_NAME:dysize::dysize>,$<TARGET_FILE:dysize::dysize>>"
+    $<$<BOOL:${dysize_hook_in_source}>:DYSIZE_HOOK_IN_SOURCE>)
+  add_dependencies(dysize_test_profiled dysize)
+  behaviour_test_program(dysize_test_profiled)
+  gtest_discover_tests(dysize_test_profiled TEST_PREFIX profiled. DISCOVERY_TIMEOUT ${discovery_timeout}
+    DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
+endif()
 
 # One sweep per distinct machine code: every int through the archive's
 # dysize, which a program calls directly (the cheaper call under an
 # emulator), and through the shared library's only where its instructions
 # differ from the archive's (sweep_once.sh compares them).
-foreach(sweep IN ITEMS dysize_sweep dysize_sweep_shared)
-  add_executable(${sweep} sweep_test.cpp)
-  target_link_libraries(${sweep} PRIVATE GTest::gtest_main Threads::Threads ${atomic_library})
-  target_compile_features(${sweep} PRIVATE cxx_std_17)
-  dysize_apply_project_flags(${sweep})
-endforeach()
+add_executable(dysize_sweep sweep_test.cpp)
 target_link_libraries(dysize_sweep PRIVATE dysize::dysize_static)
-target_link_libraries(dysize_sweep_shared PRIVATE dysize::dysize)
+behaviour_test_program(dysize_sweep)
 # (The archive's sweep is one test, added as it is: gtest_discover_tests
 # would flatten its two labels into one on some CMake versions.)
 add_test(NAME Sweep.EveryYearAgreesWithTheOracle COMMAND dysize_sweep --gtest_brief=1)
-add_test(NAME shared.sweep_once
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
-    $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:dysize_sweep_shared> --gtest_brief=1)
-set_tests_properties(Sweep.EveryYearAgreesWithTheOracle shared.sweep_once PROPERTIES
-  TIMEOUT 600 LABELS sweep)
+set_tests_properties(Sweep.EveryYearAgreesWithTheOracle PROPERTIES TIMEOUT 600 LABELS sweep)
+if(dysize_has_shared_libraries)
+  add_executable(dysize_sweep_shared sweep_test.cpp)
+  target_link_libraries(dysize_sweep_shared PRIVATE dysize::dysize)
+  behaviour_test_program(dysize_sweep_shared)
+  add_test(NAME shared.sweep_once
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
+      $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:dysize_sweep_shared> --gtest_brief=1)
+  set_tests_properties(shared.sweep_once PROPERTIES TIMEOUT 600 LABELS sweep)
+endif()

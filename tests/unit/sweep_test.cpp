@@ -18,9 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <vector>
+#ifndef DYSIZE_TEST_NO_THREADS
 #include <mutex>
 #include <thread>
-#include <vector>
+#endif
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define DYSIZE_TEST_SANITIZED 1
@@ -122,6 +124,14 @@ TEST(Sweep, EveryYearAgreesWithTheOracle)
     }
     const std::vector<Span> spans = boundaries ? boundary_sweep() : full_sweep();
 
+#ifdef DYSIZE_TEST_NO_THREADS
+    // (A platform without threads, WASI: one after the other.)
+    const unsigned threads = 1;
+    Result total;
+    for (const Span &span : spans) {
+        check(span, total);
+    }
+#else
     const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
     std::atomic<std::size_t> next{0};
     std::mutex merge;
@@ -147,6 +157,7 @@ TEST(Sweep, EveryYearAgreesWithTheOracle)
     for (std::thread &t : pool) {
         t.join();
     }
+#endif
 
     std::cout << "sweep: " << (boundaries ? "boundaries" : "full") << ", " << total.checked
               << " years on " << threads << " threads\n";

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# A wasm32 build's install, as programs compiled for wasm32 take it in:
+# exactly the files of tests/support/installed.txt for wasm (the archive,
+# the header, the CMake package, dysize.pc, the manual page); a CMake
+# project built with the same toolchain file finds dysize::dysize and
+# dysize::dysize_static, the archive, and no dysize::dysize_p; a C program
+# compiled against it by the docs' command line, and one with pkg-config,
+# link; and their programs print the days under node.
+#   install.wasm.sh BUILD_DIR TOOLCHAIN_FILE C_COMPILER [TARGET_OPTION]
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+build=$1 toolchain=$2; shift 2
+cc=("$@")
+consumer=$(cd "$(dirname "$0")/../support/consumer" && pwd)
+exe=${DYSIZE_EXE_SUFFIX:-}
+make_work wasm-install
+prefix=$work/prefix
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
+version=$(project_version "$(dirname "$0")/../..")
+
+timeout 120 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+  || { cat "$work/install.log"; echo "FAIL  cmake --install"; exit 1; }
+expected=$(installed_files wasm all lib "$config" "$version")
+present=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
+check "installs the $(wc -l <<<"$expected") files of tests/support/installed.txt for wasm" \
+  test "$present" = "$expected"
+[ "$present" = "$expected" ] || diff <(echo "$expected") <(echo "$present") || true
+
+runs() {  # runs NAME PROGRAM: PROGRAM prints the days under node
+  local out
+  out=$(timeout 60 "${emulator[@]}" "$2" 2>&1) || out="$out (exit status $?)"
+  check "$1 prints the days" test "$out" = "$days"
+  [ "$out" = "$days" ] || echo "$out"
+}
+
+if timeout 300 cmake -S "$consumer" -B "$work/cmake" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+     -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 \
+   && timeout 300 cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
+  echo "ok    a find_package(dysize) project builds with $(basename "$toolchain")"
+  for t in dysize dysize_static; do
+    runs "find_package: C linked to dysize::$t" "$work/cmake/c_$t$exe"
+    runs "find_package: C++ linked to dysize::$t" "$work/cmake/cxx_$t$exe"
+  done
+  check "find_package: no dysize::dysize_p (no profiler here)" test ! -e "$work/cmake/c_dysize_p$exe"
+else
+  cat "$work/cmake.log"; echo "FAIL  a find_package(dysize) project builds"; fail=1
+fi
+
+# (docs/webassembly.md's command line, with this prefix)
+if timeout 120 "${cc[@]}" -I"$prefix/include" "$consumer/days.c" -o "$work/plain$exe" -L"$prefix/lib" -ldysize \
+     >"$work/plain.log" 2>&1; then
+  runs "the docs' command line: -I, -L, -ldysize" "$work/plain$exe"
+else
+  cat "$work/plain.log"; echo "FAIL  a C program built by the docs' command line"; fail=1
+fi
+if flags=$(PKG_CONFIG_PATH=$prefix/lib/pkgconfig pkg-config --cflags --libs dysize) \
+   && timeout 120 "${cc[@]}" "$consumer/days.c" -o "$work/pc$exe" $flags >"$work/pc.log" 2>&1; then
+  runs "pkg-config: C linked with $flags" "$work/pc$exe"
+else
+  cat "$work/pc.log" 2>/dev/null || true; echo "FAIL  a C program built with pkg-config dysize"; fail=1
+fi
+exit $fail
