@@ -2,6 +2,7 @@
 # does not need it. Where the target has no GoogleTest package (a cross
 # build for which the release has none, Windows), it is built here from its
 # sources. dysize_has_googletest says whether the tests can be built.
+
 # WebAssembly: WASI has no threads, and no exceptions in Debian's clang;
 # Emscripten's threads are web workers, with memory shared between them,
 # which every object of a threaded program is compiled for.
@@ -27,7 +28,10 @@ else()
   set(dysize_test_threads ON)
 endif()
 
-find_package(GTest CONFIG QUIET)
+# (A build machine's GoogleTest package is never wasm32's.)
+if(NOT CMAKE_SYSTEM_NAME MATCHES "^(WASI|Emscripten)$")
+  find_package(GTest CONFIG QUIET)
+endif()
 set(DYSIZE_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH
   "GoogleTest's sources, built for the tests where no GoogleTest package is found (Debian: googletest)")
 set(dysize_has_googletest ON)
