@@ -7,6 +7,8 @@
 # built against an unpacked zip, with its pkg-config flags, runs under wine
 # and prints the days; and programs of Microsoft's ABI, by hand and with
 # CMake, link against it and run (tests/install/install.msvc.sh --cmake).
+# And scripts/dist-windows 1.1.0 remakes release 1.1.0's zips, byte for
+# byte, from the tree that its tarball has.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -83,4 +85,17 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     echo "FAIL  $zip: programs of Microsoft's ABI"; fail=1
   fi
 done
+
+# Release 1.1.0's zips, as published with it.
+released="b391733dcbdb296490cdaa30356698b5d7210bc65757775bb62dc2f347e75f92  dysize-1.1.0-win64.zip
+33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip"
+if (cd "$work/one" && git rev-parse -q --verify 'e39364e67dc6e15bc07b09d9b66f2413098e9944^{commit}' >/dev/null) \
+   && (cd "$work/one" && timeout 1200 scripts/dist-windows 1.1.0 >"$work/1.1.0.log" 2>&1); then
+  made=$(cat "$work"/one/build/dist/dysize-1.1.0-win64.zip.sha256 "$work"/one/build/dist/dysize-1.1.0-win32.zip.sha256)
+  check "scripts/dist-windows 1.1.0 remakes release 1.1.0's zips, byte for byte" test "$made" = "$released"
+elif ! (cd "$work/one" && git rev-parse -q --verify 'e39364e67dc6e15bc07b09d9b66f2413098e9944^{commit}' >/dev/null); then
+  echo "skip  scripts/dist-windows 1.1.0: this clone has no commit of release 1.1.0"
+else
+  cat "$work/1.1.0.log"; echo "FAIL  scripts/dist-windows 1.1.0"; fail=1
+fi
 exit $fail
