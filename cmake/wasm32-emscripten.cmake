@@ -13,7 +13,11 @@ include(${dysize_emscripten_root}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 # Emscripten's links run node with its modules (acorn) from Debian's node
 # path, which a node from outside Debian does not search by itself.
-set(ENV{NODE_PATH} "/usr/share/nodejs")
+if(DEFINED ENV{NODE_PATH} AND NOT "$ENV{NODE_PATH}" STREQUAL "")
+  set(ENV{NODE_PATH} "/usr/share/nodejs:$ENV{NODE_PATH}")
+else()
+  set(ENV{NODE_PATH} /usr/share/nodejs)
+endif()
 set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 # The programs run under node, as ctest runs the tests (scripts/wasm-run).

@@ -6,7 +6,6 @@
 # WebAssembly: WASI has no threads, and no exceptions in Debian's clang;
 # Emscripten's threads are web workers, with memory shared between them,
 # which every object of a threaded program is compiled for.
-set(dysize_test_options "")
 set(dysize_test_link_options "")
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(dysize_test_threads OFF)
@@ -14,7 +13,6 @@ if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # (GoogleTest includes <csignal>, which a newer wasi-libc has only as
   # an emulation, in a library of its own.)
   add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0 _WASI_EMULATED_SIGNAL)
-  set(dysize_test_options -fno-exceptions)
   # (A newer wasi-libc's start refers to main weakly, which takes no
   # member of an archive: gtest_main's main is named to the linker.)
   set(dysize_test_link_options -lwasi-emulated-signal LINKER:--undefined=__main_argc_argv)

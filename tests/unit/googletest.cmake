@@ -4,7 +4,6 @@
 function(behaviour_test_program target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main ${dysize_thread_library} ${atomic_library})
   target_compile_features(${target} PRIVATE cxx_std_17)
-  target_compile_options(${target} PRIVATE ${dysize_test_options})
   target_link_options(${target} PRIVATE ${dysize_test_link_options})
   if(NOT dysize_test_threads)
     target_compile_definitions(${target} PRIVATE DYSIZE_TEST_NO_THREADS)
