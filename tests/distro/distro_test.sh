@@ -7,9 +7,11 @@
 #   `apt-get build-dep`, then the packages built with their tests for amd64
 #   and cross-built for i386 (tests run natively); that release's
 #   `lintian --pedantic -I` says nothing; autopkgtest runs the package's
-#   tests in a clean testbed of that release (unshare); release 1.0.0's
-#   packages, built from its tarball (scripts/dist 1.0.0), upgrade to these
-#   with apt (tests/packages/upgrade_test.sh); and the x86_64 and
+#   tests in a clean testbed of that release (unshare); the packages of
+#   every release that NEWS.md records, built from their tarballs (scripts/
+#   dist VERSION), upgrade in turn to these with apt, the programs built
+#   against each still running (tests/packages/upgrade_test.sh); and the
+#   x86_64 and
 #   x86_64-clang builds pass every tier of their tests with its compilers,
 #   from the tree (but on the release that this machine runs, whose run of
 #   scripts/test has done that).
@@ -75,14 +77,21 @@ if ! (cd "$work/source/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$w
   cat "$work/source.log"; echo "FAIL  dpkg-buildpackage -S"; exit 1
 fi
 rm -rf "$work/source/dysize"
-old=1.0.0 old_tarball=""
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
-   && (cd "$src" && timeout 300 scripts/dist "$old") >"$work/dist.log" 2>&1; then
-  old_tarball=$src/build/dist/dysize-$old.tar.gz
+# The releases that NEWS.md records (each with its commit), oldest first,
+# and their tarballs, for the upgrade (from a git checkout: scripts/dist).
+mapfile -t olds < <(awk '/^## \[[0-9][0-9.]*\]/ {v = substr($2, 2, length($2) - 2)}
+  v != "" && $1 == "Commit:" {print v; v = ""}' "$src/NEWS.md" | tac)
+old_tarballs=()
+if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  for v in "${olds[@]}"; do
+    (cd "$src" && timeout 300 scripts/dist "$v") >"$work/dist.log" 2>&1 \
+      || { cat "$work/dist.log"; echo "FAIL  scripts/dist $v"; exit 1; }
+    old_tarballs+=("$src/build/dist/dysize-$v.tar.gz")
+  done
 fi
 
 # enter RELEASE: unpacks a root of it with the project in /build/dysize, the
-# source package in /build/src and release 1.0.0's tarball in /build/old.
+# source package in /build/src and the releases' tarballs in /build/old.
 enter() {
   local root=$work/$1 t m
   mkdir -p "$root"
@@ -93,7 +102,7 @@ enter() {
   "$src/tests/support/copy_source.sh" "$src" "$root/build/dysize"
   mkdir -p "$root/build/src" "$root/build/old"
   cp "$work"/source/dysize_* "$root/build/src/"
-  [ -z "$old_tarball" ] || cp "$old_tarball" "$root/build/old/"
+  [ ${#old_tarballs[@]} -eq 0 ] || cp "${old_tarballs[@]}" "$root/build/old/"
 }
 
 # in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize,
@@ -160,13 +169,13 @@ packages() {  # packages RELEASE: the packages and the workflows
       echo "FAIL  $r: autopkgtest$( { [ $status -eq 124 ] || [ $status -eq 137 ]; } && echo ": stopped at its time limit of 900 s")"; return 1
     fi
   fi
-  if [ -n "$old_tarball" ]; then
-    step "$r" "upgrade from $old's packages to these, with apt" \
-      "tests/packages/upgrade_test.sh /build/old/dysize-$old.tar.gz /build >/build/upgrade.out 2>&1" \
+  if [ ${#old_tarballs[@]} -gt 0 ]; then
+    step "$r" "upgrade through the packages of ${olds[*]} to these, with apt" \
+      "tests/packages/upgrade_test.sh /build $(printf '/build/old/dysize-%s.tar.gz ' "${olds[@]}")>/build/upgrade.out 2>&1" \
       || { cat "$work/$r/build/upgrade.out"; return 1; }
     sed "s/^/      $r: /" "$work/$r/build/upgrade.out"
   else
-    echo "skip  $r: the upgrade from $old: its tarball is made from a git checkout, and this is none"
+    echo "skip  $r: the upgrade from the releases: their tarballs are made from a git checkout, and this is none"
   fi
   # The release's own compilers and CMake, on every tier of the x86-64
   # builds; on the release that this machine runs, its own run has done it.

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# An upgrade from a release's packages to the tree's, as a user's machine
-# makes it with apt, in a clean root of the distribution test: the
-# release's packages are built from its source tarball and installed, and a
-# program is built against them; apt then upgrades both packages to the
-# tree's. The upgrade must succeed, leave no file of the old packages that
-# the new ones do not own, and the old program must still run and print
-# its days. Everything is purged at the end.
-#   upgrade_test.sh RELEASE_TARBALL NEW_DEBS_DIR
-# RELEASE_TARBALL: dysize-VERSION.tar.gz (scripts/dist VERSION); NEW_DEBS_DIR
-# holds the tree's libdysize1 and libdysize-dev for this machine's
-# architecture. Runs as root, with apt.
+# Upgrades through the releases' packages to the tree's, as a user's machine
+# makes them with apt, in a clean root of the distribution test: each
+# release's packages are built from its source tarball; the oldest are
+# installed and a program is built against them; apt then upgrades both
+# packages to each later release's in turn, a program being built against
+# each, and last to the tree's. Every upgrade must succeed, leave no file
+# of the packages before it that the new ones do not own, and every
+# program built so far must still run and print its days. Everything is
+# purged at the end.
+#   upgrade_test.sh NEW_DEBS_DIR RELEASE_TARBALL...
+# RELEASE_TARBALL: dysize-VERSION.tar.gz (scripts/dist VERSION), oldest
+# first, releases of the tree's SONAME; NEW_DEBS_DIR holds the tree's
+# libdysize1 and libdysize-dev for this machine's architecture. Runs as
+# root, with apt.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 export DEBIAN_FRONTEND=noninteractive
-tarball=$(realpath "$1") new=$(realpath "$2")
+new=$(realpath "$1"); shift
 here=$(cd "$(dirname "$0")" && pwd)
 arch=$(dpkg --print-architecture)
 work=$(mktemp -d)
@@ -29,35 +32,53 @@ owned() {
   done
 }
 
-tar -C "$work" -xzf "$tarball"
-old_dir=$(echo "$work"/dysize-*)
-old=${old_dir##*/dysize-}
-if ! (cd "$old_dir" && DEB_BUILD_OPTIONS=nocheck timeout 900 dpkg-buildpackage -us -uc -b -Pnocheck) \
-     >"$work/build.log" 2>&1; then
-  tail -40 "$work/build.log"; echo "FAIL  dpkg-buildpackage of $old"; exit 1
-fi
-echo "ok    $old's packages built from $(basename "$tarball")"
-apt-get install -y --no-install-recommends "$work/libdysize1_${old}_$arch.deb" \
-  "$work/libdysize-dev_${old}_$arch.deb" >"$work/install.log" 2>&1 \
-  || { cat "$work/install.log"; echo "FAIL  apt-get install of $old's packages"; exit 1; }
-echo "ok    apt-get install: libdysize1 and libdysize-dev $old"
-owned >"$work/old.files"
-cc -o "$work/days" "$here/../support/consumer/days.c" -ldysize
-want=$days
+# Each release's packages, built from its tarball in $work/VERSION.
+versions=() debs=()
+for tarball in "$@"; do
+  tarball=$(realpath "$tarball") dir=$work/$(basename "$tarball" .tar.gz)
+  v=${dir##*/dysize-}
+  mkdir "$dir" && tar -C "$dir" -xzf "$tarball"
+  if ! (cd "$dir/dysize-$v" && DEB_BUILD_OPTIONS=nocheck timeout 900 dpkg-buildpackage -us -uc -b -Pnocheck) \
+       >"$dir/build.log" 2>&1; then
+    tail -40 "$dir/build.log"; echo "FAIL  dpkg-buildpackage of $v"; exit 1
+  fi
+  echo "ok    $v's packages built from $(basename "$tarball")"
+  versions+=("$v") debs+=("$dir/libdysize1_${v}_$arch.deb $dir/libdysize-dev_${v}_$arch.deb")
+done
+[ ${#versions[@]} -gt 0 ] || { echo "upgrade_test.sh: no release to upgrade from" >&2; exit 2; }
+tree=$(echo "$new"/libdysize1_*_"$arch".deb)
+tree=${tree##*/libdysize1_} tree=${tree%_"$arch".deb}
+versions+=("$tree") debs+=("$(echo "$new"/libdysize1_*_"$arch".deb "$new"/libdysize-dev_*_"$arch".deb)")
+last=$((${#versions[@]} - 1))
 
-new_debs=("$new"/libdysize1_*_"$arch".deb "$new"/libdysize-dev_*_"$arch".deb)
-if ! apt-get install -y --no-install-recommends "${new_debs[@]}" >"$work/upgrade.log" 2>&1; then
-  cat "$work/upgrade.log"; echo "FAIL  apt-get install of the tree's packages over $old's"; exit 1
-fi
-grep -E '^(Preparing to unpack|Unpacking|Setting up) libdysize' "$work/upgrade.log" | sed 's/^/      /'
-versions=$(dpkg-query -W -f='${Package} ${Version}\n' libdysize1 libdysize-dev | tr '\n' ' ')
-check "upgraded from $old: $versions" bash -c "! grep -q ' $old ' <<<' $versions'"
-owned >"$work/new.files"
-left=$(comm -23 "$work/old.files" "$work/new.files" | while read -r f; do
-  if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
-[ -z "$left" ] || echo "$left"
-gone=$(comm -23 "$work/old.files" "$work/new.files" | tr '\n' ' ')
-check "no file of $old's packages is left that the new ones do not own (gone: ${gone:-none})" test -z "$left"
-out=$("$work/days") || out="$out (exit status $?)"
-check "a program built against $old runs after the upgrade and prints the days" test "$out" = "$want"
+programs=() before=""
+for i in "${!versions[@]}"; do
+  v=${versions[$i]}
+  # shellcheck disable=SC2086  # a list of two paths without blanks
+  if ! apt-get install -y --no-install-recommends ${debs[$i]} >"$work/install.log" 2>&1; then
+    cat "$work/install.log"; echo "FAIL  apt-get install of $v's packages (installed before: ${before:-none})"; exit 1
+  fi
+  installed=$(dpkg-query -W -f='${Package} ${Version}\n' libdysize1 libdysize-dev | tr '\n' ' ')
+  owned >"$work/$i.files"
+  if [ -z "$before" ]; then
+    echo "ok    apt-get install: $installed"
+  else
+    grep -E '^(Preparing to unpack|Unpacking|Setting up) libdysize' "$work/install.log" | sed 's/^/      /'
+    check "upgraded from $before: $installed" bash -c "! grep -q ' $before ' <<<' $installed'"
+    left=$(comm -23 "$work/$((i - 1)).files" "$work/$i.files" | while read -r f; do
+      if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
+    [ -z "$left" ] || echo "$left"
+    gone=$(comm -23 "$work/$((i - 1)).files" "$work/$i.files" | tr '\n' ' ')
+    check "no file of $before's packages is left that $v's do not own (gone: ${gone:-none})" test -z "$left"
+    for p in "${programs[@]}"; do
+      out=$("$work/days-$p") || out="$out (exit status $?)"
+      check "a program built against $p runs with $v's packages and prints the days" test "$out" = "$days"
+    done
+  fi
+  if [ "$i" -lt "$last" ]; then
+    cc -o "$work/days-$v" "$here/../support/consumer/days.c" -ldysize
+    programs+=("$v")
+  fi
+  before=$v
+done
 exit $fail

@@ -5,7 +5,12 @@
 # file modes), configured out of tree, built and tested; installed into a
 # DESTDIR, where the install manifest must name exactly the expected files;
 # then uninstalled by the manifest, after which nothing may be left. A file
-# that the build needs and the tarball lacks fails it.
+# that the build needs and the tarball lacks fails it. The toolchain files
+# in it serve their users too: from the same read-only source, a firmware
+# build (Cortex-M0) and a WebAssembly build (WASI), configured as
+# docs/firmware.md and docs/webassembly.md say, build libdysize.a and pass
+# the tests that their platform's build has (where its tools are installed:
+# scripts/deps firmware wasm).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -39,24 +44,58 @@ cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2
 grep "tests passed" "$work/ctest.log"
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 SCRIPT
-# A write into the source must fail, or the check is void (status 3).
-readonly_build="touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$work/build.sh'"
-if [ "$(id -u)" -ne 0 ]; then
-  run=(bash -c "$readonly_build")
-elif unshare --mount --propagation private true 2>/dev/null; then
-  run=(unshare --mount --propagation private bash -c "mount --bind -o ro '$work/ro' '$work/ro' && $readonly_build")
-else
-  # In a chroot, where / is no mount point, a mount namespace cannot be
-  # made private: the read-only mount is made here, and undone on every
-  # way out.
-  mount --bind -o ro "$work/ro" "$work/ro"
-  mounted=yes
-  run=(bash -c "$readonly_build")
-fi
-if "${run[@]}"; then
+# readonly_run SCRIPT: runs SCRIPT with the source read-only; a write into
+# the source must fail there, or the check is void (status 3).
+readonly_run() {
+  local readonly_build="touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$1'"
+  if [ "$(id -u)" -ne 0 ]; then
+    bash -c "$readonly_build"
+  elif unshare --mount --propagation private true 2>/dev/null; then
+    unshare --mount --propagation private bash -c "mount --bind -o ro '$work/ro' '$work/ro' && $readonly_build"
+  else
+    # In a chroot, where / is no mount point, a mount namespace cannot be
+    # made private: the read-only mount is made here, and undone on every
+    # way out.
+    if [ -z "$mounted" ]; then mount --bind -o ro "$work/ro" "$work/ro"; mounted=yes; fi
+    bash -c "$readonly_build"
+  fi
+}
+if readonly_run "$work/build.sh"; then
   echo "ok    $name: built and tested out of tree from a read-only source"
 else
   echo "FAIL  $name: does not build or test from a read-only source (status $?)"; exit 1
+fi
+
+# cross NAME OPTIONS...: a build with the tarball's toolchain files, out of
+# tree in build-NAME, from the read-only source: libdysize.a is built, and
+# every test of the build passes.
+cross() {
+  local b=$work/build-$1; shift
+  cat >"$b.sh" <<SCRIPT
+set -euo pipefail
+cmake -S "$work/ro/$name" -B "$b" -DDYSIZE_WERROR=ON $* >"$b.log" 2>&1 || { cat "$b.log"; exit 1; }
+cmake --build "$b" -j "$(nproc)" >>"$b.log" 2>&1 || { tail -n 40 "$b.log"; exit 1; }
+test -f "$b/calendar/libdysize.a" || { echo "no libdysize.a in $b/calendar"; exit 1; }
+cd "$b" && ctest -j "$(nproc)" --output-on-failure >"$b.ctest.log" 2>&1 \\
+  || { tail -n 40 "$b.ctest.log"; exit 1; }
+grep -E "tests passed|\(Skipped\)" "$b.ctest.log"
+SCRIPT
+  readonly_run "$b.sh"
+}
+tc=$work/ro/$name/cmake
+if ! command -v arm-none-eabi-gcc >/dev/null; then
+  echo "skip  $name: the firmware build: arm-none-eabi-gcc is not installed (scripts/deps firmware)"
+elif cross cortex-m0 "-DCMAKE_TOOLCHAIN_FILE=$tc/arm-none-eabi.cmake -DDYSIZE_CORE=cortex-m0"; then
+  echo "ok    $name: cmake/arm-none-eabi.cmake, DYSIZE_CORE=cortex-m0: libdysize.a built and tested, read-only"
+else
+  echo "FAIL  $name: the firmware build for cortex-m0 from a read-only source (status $?)"; fail=1
+fi
+if [ ! -d /usr/lib/wasm32-wasi ] || ! command -v node >/dev/null; then
+  echo "skip  $name: the WebAssembly build: wasi-libc or node is not installed (scripts/deps wasm)"
+elif cross wasi "-DCMAKE_TOOLCHAIN_FILE=$tc/wasm32-wasi.cmake"; then
+  echo "ok    $name: cmake/wasm32-wasi.cmake: libdysize.a built and tested, read-only"
+else
+  echo "FAIL  $name: the WebAssembly build for WASI from a read-only source (status $?)"; fail=1
 fi
 
 # Installed: exactly these files, and each of them in DESTDIR.
