@@ -93,6 +93,9 @@ quietly() {  # quietly WHAT COMMAND...
   rm -f "$log"
   return "$status"
 }
+# shared_library DIR: the shared library that the build in DIR made last,
+# which its link libdysize.so names (an earlier version's may lie beside it).
+shared_library() { readlink -e "$1/calendar/libdysize.so"; }
 # configured NAME: build/NAME was configured to the end (a configure that
 # failed leaves no build system behind it), so that it need not be again.
 configured() { [ -f "$root/build/$1/build.ninja" ] || [ -f "$root/build/$1/Makefile" ]; }
