@@ -7,8 +7,8 @@
 # built against an unpacked zip, with its pkg-config flags, runs under wine
 # and prints the days; and programs of Microsoft's ABI, by hand and with
 # CMake, link against it and run (tests/install/install.msvc.sh --cmake).
-# And scripts/dist-windows 1.1.0 remakes release 1.1.0's zips, byte for
-# byte, from the tree that its tarball has.
+# And scripts/dist-windows VERSION remakes each release's zips, byte for
+# byte, as published with it, from the tree that its tarball has.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -86,16 +86,24 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   fi
 done
 
-# Release 1.1.0's zips, as published with it.
+# The releases' zips, as published with them.
 released="b391733dcbdb296490cdaa30356698b5d7210bc65757775bb62dc2f347e75f92  dysize-1.1.0-win64.zip
-33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip"
-if (cd "$work/one" && git rev-parse -q --verify 'e39364e67dc6e15bc07b09d9b66f2413098e9944^{commit}' >/dev/null) \
-   && (cd "$work/one" && timeout 1200 scripts/dist-windows 1.1.0 >"$work/1.1.0.log" 2>&1); then
-  made=$(cat "$work"/one/build/dist/dysize-1.1.0-win64.zip.sha256 "$work"/one/build/dist/dysize-1.1.0-win32.zip.sha256)
-  check "scripts/dist-windows 1.1.0 remakes release 1.1.0's zips, byte for byte" test "$made" = "$released"
-elif ! (cd "$work/one" && git rev-parse -q --verify 'e39364e67dc6e15bc07b09d9b66f2413098e9944^{commit}' >/dev/null); then
-  echo "skip  scripts/dist-windows 1.1.0: this clone has no commit of release 1.1.0"
-else
-  cat "$work/1.1.0.log"; echo "FAIL  scripts/dist-windows 1.1.0"; fail=1
-fi
+33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip
+ba6c0fde1cf27b7a29c62502b1d1b0a6f12a96cacf122e90f5e4b4a22a6c0ca1  dysize-1.2.0-win64.zip
+2e8e3d3b88a7ad16d9758f69235522feac872fe757e5e89247ee09886dbc9893  dysize-1.2.0-win32.zip"
+for v in $(sed -n 's/.* dysize-\(.*\)-win64\.zip$/\1/p' <<<"$released"); do
+  status=0
+  (cd "$work/one" && scripts/dist "$v" >"$work/$v.log" 2>&1) || status=$?
+  if [ $status -eq 2 ]; then  # (a shallow clone)
+    echo "skip  scripts/dist-windows $v: $(tail -n 1 "$work/$v.log")"
+  elif [ $status -ne 0 ]; then
+    cat "$work/$v.log"; echo "FAIL  scripts/dist $v"; fail=1
+  elif (cd "$work/one" && timeout 1200 scripts/dist-windows "$v" >"$work/$v.log" 2>&1); then
+    made=$(cat "$work/one/build/dist/dysize-$v-win64.zip.sha256" "$work/one/build/dist/dysize-$v-win32.zip.sha256")
+    check "scripts/dist-windows $v remakes release $v's zips, byte for byte" \
+      test "$made" = "$(grep " dysize-$v-win" <<<"$released")"
+  else
+    cat "$work/$v.log"; echo "FAIL  scripts/dist-windows $v"; fail=1
+  fi
+done
 exit $fail
