@@ -93,9 +93,14 @@ quietly() {  # quietly WHAT COMMAND...
   rm -f "$log"
   return "$status"
 }
-# shared_library DIR: the shared library that the build in DIR made last,
-# which its link libdysize.so names (an earlier version's may lie beside it).
-shared_library() { readlink -e "$1/calendar/libdysize.so"; }
+# shared_library SOURCE PRESET DIR: builds the shared library of SOURCE's
+# configure preset PRESET in DIR, without tests or benchmark, which need
+# packages of their own, and prints its path: the file that the link
+# libdysize.so names (an earlier version's may lie beside it).
+shared_library() {
+  { quietly "configuring $3" cmake -S "$1" --preset "$2" -B "$3" -DBUILD_TESTING=OFF -DDYSIZE_BUILD_BENCH=OFF &&
+    quietly "building $3" cmake --build "$3" --target dysize; } >&2 && readlink -e "$3/calendar/libdysize.so"
+}
 # configured NAME: build/NAME was configured to the end (a configure that
 # failed leaves no build system behind it), so that it need not be again.
 configured() { [ -f "$root/build/$1/build.ninja" ] || [ -f "$root/build/$1/Makefile" ]; }
