@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The ABI steps of a release, run as docs/releasing.md gives them, in a
+# clone of the tree: `scripts/abi-compare RELEASE` against the last release
+# that NEWS.md records finds no change on any target; and `scripts/abi-
+# baseline` remakes every target's baseline, each with the ABI of the one
+# committed (abidiff: another libabigail writes the same ABI in a format of
+# its own, so the bytes are not compared).
+#   abi_tools.sh SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+src=$(cd "$1" && pwd)
+git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
+  || { echo "skipped: the releases' tarballs are made from a git checkout, and this is none"; exit 77; }
+command -v abidiff >/dev/null || { echo "skipped: abidiff is not installed (scripts/deps abi)"; exit 77; }
+last=$(awk '/^## \[[0-9][0-9.]*\]/ {v = substr($2, 2, length($2) - 2)}
+  v != "" && $1 == "Commit:" {print v; v = ""}' "$src/NEWS.md" | sed -n 1p)
+[ -n "$last" ] || { echo "skipped: NEWS.md records no release"; exit 77; }
+make_work dysize-abi-tools
+git clone -q "$src" "$work/clone"
+git -C "$work/clone" checkout -q "$(git -C "$src" rev-parse HEAD)"
+cd "$work/clone"
+
+if timeout 1200 scripts/abi-compare "$last" >"$work/compare.log" 2>&1; then
+  sed -n 's/^ok    /ok    scripts\/abi-compare '"$last"': /p' "$work/compare.log"
+else
+  cat "$work/compare.log"; echo "FAIL  scripts/abi-compare $last"; fail=1
+fi
+if timeout 1200 scripts/abi-baseline >"$work/baseline.log" 2>&1; then
+  for made in abi/*.abi; do
+    git show "HEAD:$made" >"$work/committed.abi"
+    check "scripts/abi-baseline: $made has the ABI of the committed one" \
+      abidiff --no-show-locs --no-architecture "$work/committed.abi" "$made"
+  done
+else
+  cat "$work/baseline.log"; echo "FAIL  scripts/abi-baseline"; fail=1
+fi
+exit $fail
