@@ -79,8 +79,7 @@ fi
 rm -rf "$work/source/dysize"
 # The releases that NEWS.md records (each with its commit), oldest first,
 # and their tarballs, for the upgrade (from a git checkout: scripts/dist).
-mapfile -t olds < <(awk '/^## \[[0-9][0-9.]*\]/ {v = substr($2, 2, length($2) - 2)}
-  v != "" && $1 == "Commit:" {print v; v = ""}' "$src/NEWS.md" | tac)
+mapfile -t olds < <("$src/scripts/dist" --releases | awk '{print $1}' | tac)
 old_tarballs=()
 if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   for v in "${olds[@]}"; do

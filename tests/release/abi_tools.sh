@@ -12,8 +12,7 @@ src=$(cd "$1" && pwd)
 git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the releases' tarballs are made from a git checkout, and this is none"; exit 77; }
 command -v abidiff >/dev/null || { echo "skipped: abidiff is not installed (scripts/deps abi)"; exit 77; }
-last=$(awk '/^## \[[0-9][0-9.]*\]/ {v = substr($2, 2, length($2) - 2)}
-  v != "" && $1 == "Commit:" {print v; v = ""}' "$src/NEWS.md" | sed -n 1p)
+last=$("$src/scripts/dist" --releases | awk 'NR == 1 {print $1}')
 [ -n "$last" ] || { echo "skipped: NEWS.md records no release"; exit 77; }
 make_work dysize-abi-tools
 git clone -q "$src" "$work/clone"
