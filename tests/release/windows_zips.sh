@@ -7,8 +7,9 @@
 # built against an unpacked zip, with its pkg-config flags, runs under wine
 # and prints the days; and programs of Microsoft's ABI, by hand and with
 # CMake, link against it and run (tests/install/install.msvc.sh --cmake).
-# And scripts/dist-windows VERSION remakes each release's zips, byte for
-# byte, as published with it, from the tree that its tarball has.
+# And, on Debian 12, where they were made, scripts/dist-windows VERSION
+# remakes each release's zips, byte for byte, as published with it, from
+# the tree that its tarball has.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -86,12 +87,20 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   fi
 done
 
-# The releases' zips, as published with them.
+# The releases' zips, as published with them. Their bytes are those of
+# Debian 12's MinGW-w64, LLVM and CMake: Debian 13's (gcc 14, CMake 3.31)
+# make another DLL, other archives and another CMake package of the same
+# tree, so the zips are remade on Debian 12 alone.
+release_system=$(. /etc/os-release 2>/dev/null; echo "${ID:-} ${VERSION_ID:-}")
 released="b391733dcbdb296490cdaa30356698b5d7210bc65757775bb62dc2f347e75f92  dysize-1.1.0-win64.zip
 33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip
 ba6c0fde1cf27b7a29c62502b1d1b0a6f12a96cacf122e90f5e4b4a22a6c0ca1  dysize-1.2.0-win64.zip
 2e8e3d3b88a7ad16d9758f69235522feac872fe757e5e89247ee09886dbc9893  dysize-1.2.0-win32.zip"
 for v in $(sed -n 's/.* dysize-\(.*\)-win64\.zip$/\1/p' <<<"$released"); do
+  if [ "$release_system" != "debian 12" ]; then
+    echo "skip  scripts/dist-windows $v: its zips were made on Debian 12, whose compilers this system ($release_system) has not"
+    continue
+  fi
   status=0
   (cd "$work/one" && scripts/dist "$v" >"$work/$v.log" 2>&1) || status=$?
   if [ $status -eq 2 ]; then  # (a shallow clone)
