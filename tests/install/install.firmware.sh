@@ -7,7 +7,9 @@
 # (the archive), refuses the shared component, and its board program
 # passes on the board; a project for the second core builds against the
 # second core's archive; and a project for a core that nothing was
-# installed for is refused when it configures, with both variants named.
+# installed for, or with a toolchain file of its own that names no
+# variant, is refused when it configures, with both variants named,
+# whether it asks for a version or not.
 # A configured build directory refuses another core, and a project's own
 # flags may not name a core or calling convention.
 #   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD START EMULATOR...
@@ -66,16 +68,21 @@ check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a
   bash -c '[ "$1" -ne 0 ] && grep -q "in a build directory of its own" <<<"$2"' - "$status" \
   "$(tr -s ' \n' ' ' <"$work/recore.log")"
 
-# consumer NAME ARGS...: configures and builds the firmware project in
-# $work/NAME against the prefix; its log is $work/NAME.log.
-consumer() {
+# configure NAME ARGS...: configures the firmware project in $work/NAME
+# against the prefix; its log is $work/NAME.log. consumer NAME ARGS...:
+# configures and builds it.
+configure() {
   local name=$1; shift
   timeout 300 cmake -S "$tests/install.firmware" -B "$work/$name" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$prefix" -DDYSIZE_TEST_DIR="$tests/../support/firmware" -DDYSIZE_TEST_START="$start" "$@" \
-    >"$work/$name.log" 2>&1 && timeout 300 cmake --build "$work/$name" >>"$work/$name.log" 2>&1
+    >"$work/$name.log" 2>&1
 }
+consumer() { configure "$@" && timeout 300 cmake --build "$work/$1" >>"$work/$1.log" 2>&1; }
 found() { sed -n 's/^dysize_DIR:PATH=//p' "$work/$1/CMakeCache.txt"; }
 
+# (A project asks find_package for no version, as docs/firmware.md does,
+# or for one, as the README does: the first project asks for none, the
+# second for 1.0, and the refusals are asked both ways.)
 if consumer own "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board"; then
   check "a project for $variant finds its package ($(basename "$(found own)"))" \
     test "$(found own)" = "$prefix/lib/cmake/dysize-$variant"
@@ -89,7 +96,7 @@ else
   tail -n 30 "$work/own.log"; check "a firmware project for $variant builds against the install" false
 fi
 
-if consumer for-other -DDYSIZE_CORE="$other" -DDYSIZE_TEST_BOARD="$other_board"; then
+if consumer for-other -DDYSIZE_CORE="$other" -DDYSIZE_TEST_BOARD="$other_board" -DDYSIZE_TEST_FIND_VERSION=1.0; then
   check "a project for $other finds its own package ($(basename "$(found for-other)"))" \
     test "$(found for-other)" = "$prefix/lib/cmake/dysize-$other"
 else
@@ -106,12 +113,26 @@ else
     grep -q "which the cache variables DYSIZE_CORE, " <<<"$(tr -s ' \n' ' ' <"$work/own-flags.log")"
 fi
 
-if consumer absent "${absent[@]}" -DDYSIZE_TEST_BOARD="$board"; then
-  check "a project for $absent_variant, which nothing was installed for, is refused" false
-else
-  log=$(tr -s ' \n' ' ' <"$work/absent.log")
-  check "a project for $absent_variant is refused when it configures, naming both" bash -c \
-    'grep -q "firmware for $1; this project builds for $2" <<<"$3"' - "$variant" "$absent_variant" "$log"
-  [ "$fail" -eq 0 ] || tail -n 20 "$work/absent.log"
-fi
+# refused NAME WHAT PATTERN ARGS...: a project that configures with ARGS is
+# refused, and says PATTERN, asking find_package for no version and for 1.0.
+refused() {
+  local name=$1 what=$2 pattern=$3 version; shift 3
+  for version in "" 1.0; do
+    if configure "$name$version" "$@" -DDYSIZE_TEST_BOARD="$board" -DDYSIZE_TEST_FIND_VERSION="$version"; then
+      check "a project for $what (find_package version '${version}') is refused, but it took $(found "$name$version")" false
+    elif grep -q -- "$pattern" <<<"$(tr -s ' \n' ' ' <"$work/$name$version.log")"; then
+      check "a project for $what (find_package version '${version}') is refused when it configures, saying why" true
+    else
+      tail -n 20 "$work/$name$version.log"
+      check "a project for $what (find_package version '${version}') is refused, saying '$pattern'" false
+    fi
+  done
+}
+refused absent "$absent_variant, which nothing was installed for," \
+  "firmware for $variant; this project builds for $absent_variant" "${absent[@]}"
+# A toolchain file of the project's own, which names no variant.
+printf 'include("%s")\nunset(DYSIZE_VARIANT)\n' "$toolchain" >"$work/own-toolchain.cmake"
+refused no-variant "a toolchain file that names no DYSIZE_VARIANT" \
+  "firmware for $variant; this project names no DYSIZE_VARIANT" \
+  "${core_args[@]}" -DCMAKE_TOOLCHAIN_FILE="$work/own-toolchain.cmake"
 exit $fail
