@@ -46,3 +46,12 @@ installed_files() {
     | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" \
         -e "s|{variant}|${6:-}|g" | sort
 }
+
+# doc_block DOC TEXT: the lines of the fenced block that follows the first
+# line of DOC holding TEXT, without its fences: a recipe as the doc gives it.
+doc_block() {
+  awk -v text="$2" 'state == 0 && index($0, text) {state = 1; next}
+                    state == 1 && /^```/ {state = 2; next}
+                    state == 2 && /^```/ {exit}
+                    state == 2 {print}' "$1"
+}
