@@ -105,7 +105,9 @@ foreach(pc IN LISTS dysize_pc_files)
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
-    # (MinGW-w64's profiler hook is a library of its own.)
+    # -pg, as the target has it; MinGW-w64's profiler hook is a library of
+    # its own.
+    string(APPEND pc_extra_libs " -pg")
     foreach(library IN LISTS dysize_profiler_library)
       string(APPEND pc_extra_libs " -l${library}")
     endforeach()
