@@ -4,13 +4,14 @@
 # one exported symbol, what the shared library needs, its hardening, and
 # which library calls the profiler's hook, and the version of the exported
 # symbol. Each failing check is named.
-#   libraries.elf.sh PROCESSOR HOOK libdysize.so libdysize.a libdysize_p.a [OBJECTS]
+#   libraries.elf.sh PROCESSOR HOOK SONAME libdysize.so libdysize.a libdysize_p.a [OBJECTS]
 # PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
-# mips64el; HOOK: the profiler's entry hook on it; OBJECTS: the shared
-# library's objects, separated by colons.
+# mips64el; HOOK: the profiler's entry hook on it; SONAME: the one that the
+# project's version gives (libdysize.so.1, libdysized.so.1 in a Debug
+# build); OBJECTS: the shared library's objects, separated by colons.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
-machine=$1 hook=$2 so=$3 archive=$4 profiled=$5 objects=${6:-}
+machine=$1 hook=$2 soname=$3 so=$4 archive=$5 profiled=$6 objects=${7:-}
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 
 
@@ -44,11 +45,9 @@ check "libdysize.so defines the one version node DYSIZE_1.0" \
   test "$("$nm" -D --defined-only "$so" | awk '$2 == "A" {sub(/@.*/, "", $3); print $3}')" = "DYSIZE_1.0"
 check "libdysize.a defines only dysize" test "$(exported "$archive")" = dysize
 check "libdysize_p.a defines only dysize" test "$(exported "$profiled")" = dysize
-# The SONAME is the file's name up to the major version: libdysize.so.1, or
-# libdysized.so.1 in a Debug build.
-soname=$(basename "$so" | sed 's/\(\.so\.[0-9]*\).*/\1/')
 dynamic=$(readelf -d "$so")
-check "SONAME is $soname" grep -qF "Library soname: [$soname]" <<<"$dynamic"
+got=$(sed -n 's/.*Library soname: \[\(.*\)\]$/\1/p' <<<"$dynamic")
+check "SONAME is $soname (it is '$got')" test "$got" = "$soname"
 check "needs nothing but the C library" \
   bash -c "! grep NEEDED | grep -v 'Shared library: \[libc.so.6\]'" <<<"$dynamic"
 
@@ -77,7 +76,12 @@ IFS=: read -ra object_list <<<"$objects"
 for o in "${object_list[@]}"; do
   recorded+=$(readelf -p .GCC.command.line -p .gnu.lto_.opts "$o" 2>/dev/null || true)
 done
-check "built with -fstack-protector-strong" grep -q -- -fstack-protector-strong <<<"$recorded"
+# The stack protector in force is the last of its switches on a command
+# line (-fno-stack-protector after -fstack-protector-strong turns it off).
+protectors=$(grep -o -E -- '-f(no-)?stack-protector[-a-z]*' <<<"$recorded" || true)
+last=$(tail -n 1 <<<"$protectors")
+check "built with -fstack-protector-strong in force (the last of '$(tr '\n' ' ' <<<"$protectors")')" \
+  test "$last" = -fstack-protector-strong
 # Against control-flow hijacking, what the processor has: on x86 indirect
 # branch tracking and the shadow stack, on arm64 branch target
 # identification and pointer authentication.

@@ -1,6 +1,7 @@
 # WebAssembly: the archive divides by nothing, and neither does the source
-# at -O2 and -Os, where LLVM keeps i32.rem_s for a constant divisor that
-# other targets multiply away (the fixture shows that the check sees it).
+# at any optimization level, where LLVM keeps i32.rem_s for a constant
+# divisor that other targets multiply away (the fixture shows that the
+# check sees it).
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 add_test(NAME wasm.no_division

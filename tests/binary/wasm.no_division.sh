@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# dysize's source, compiled for wasm32 at -O2 and -Os, holds no division
-# or remainder (libraries.no_division.sh); a textbook leap test
+# dysize's source, compiled for wasm32 at every optimization level (-O0 to
+# -O3, -Os, -Oz), holds no division or remainder
+# (libraries.no_division.sh); a textbook leap test
 # (wasm.no_division/textbook.c) compiled the same way does, and the check
 # says so, so that it would see one in dysize.
 #   wasm.no_division.sh SOURCE_DIR CXX_COMPILER [TARGET_OPTION]
@@ -8,7 +9,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cxx=$2; shift 2
 make_work wasm-division
-for level in -O2 -Os; do
+for level in -O0 -O1 -O2 -O3 -Os -Oz; do
   timeout 60 "$cxx" "$@" "$level" -fno-exceptions -I"$src/include" -c "$src/calendar/dysize.cpp" \
     -o "$work/dysize$level.o"
   check "dysize.cpp at $level divides by nothing" \

@@ -101,8 +101,10 @@ for t in dysize_static dysize_p; do
 done
 
 # pkg-config alone.
+pc=$(find "$prefix" -name dysize.pc)
+[ -n "$pc" ] || { echo "FAIL  the install has no dysize.pc; it has: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"; exit 1; }
 export PKG_CONFIG_PATH
-PKG_CONFIG_PATH=$(dirname "$(find "$prefix" -name dysize.pc)")
+PKG_CONFIG_PATH=$(dirname "$pc")
 target_option=()
 [ -n "$target" ] && target_option=("$target")
 libdir=$(pkg-config --variable=libdir dysize)

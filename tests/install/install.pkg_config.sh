@@ -12,8 +12,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 want=$days
 make_work
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+pc=$(find "$work/prefix" -name dysize.pc)
+[ -n "$pc" ] || { echo "FAIL  the install has no dysize.pc; it has: $(cd "$work/prefix" && find . -type f | sort | tr '\n' ' ')"; exit 1; }
 export PKG_CONFIG_PATH
-PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name dysize.pc)")
+PKG_CONFIG_PATH=$(dirname "$pc")
 libdir=$(pkg-config --variable=libdir dysize)
 # shellcheck disable=SC2046  # pkg-config prints several flags
 "$cc" "$here/../support/consumer/days.c" -o "$work/shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"

@@ -18,6 +18,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
+version=$(project_version "$src")
 here=$(cd "$(dirname "$0")" && pwd)
 make_work
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DBUILD_TESTING=OFF
@@ -47,7 +48,8 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   so=$(find "$b/calendar" -maxdepth 1 -name 'libdysize*.so.*.*.*' | sed -n 1p)
   objects=$(find "$b/calendar/CMakeFiles/dysize.dir" -name '*.o' | tr '\n' : | sed 's/:$//')
   d=""; [ "$type" = Debug ] && d=d
-  if out=$("$here/../binary/libraries.elf.sh" "$processor" mcount "$so" "$b/calendar/libdysize$d.a" \
+  if out=$("$here/../binary/libraries.elf.sh" "$processor" mcount "libdysize$d.so.${version%%.*}" "$so" \
+             "$b/calendar/libdysize$d.a" \
              "$b/calendar/libdysize_p$d.a" "$objects" 2>&1); then
     echo "ok    $type: the libraries' exports and hardening (libraries.elf.sh)"
   else
