@@ -29,6 +29,7 @@ windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
 source "$here/../needed.sh"
 
 make_work
+cd "$work"  # (where the profiled programs write their gmon.out)
 prefix=$work/prefix
 toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
 [ -n "$toolchain" ] && toolchain_args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
