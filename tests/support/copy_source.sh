@@ -3,7 +3,8 @@
 # in a git work tree, the files as git knows them, committed or not; in a
 # tree without git (an unpacked source tarball), every file but the build
 # outputs: the build directories, and what debhelper and dpkg-buildpackage
-# leave in debian/.
+# leave in debian/. The copy is its maker's to write, whatever the source's
+# modes (a source tarball unpacked read-only, for one).
 #   tests/support/copy_source.sh SOURCE_DIR DEST
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
@@ -24,3 +25,4 @@ else
   for p in $packages; do excludes+=("--exclude=./debian/$p"); done
   tar -C "$src" "${excludes[@]}" -cf - . | tar -C "$dest" -xf -
 fi
+chmod -R u+w "$dest"
