@@ -122,15 +122,19 @@ run "pkg-config: dysize" "$work/pc_shared"
 "$cxx" "${target_option[@]}" "$here/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
 run "pkg-config: dysize_p" "$work/pc_profiled"
 
-# The README's cc lines for a prefix that is not the system's.
+# The README's cc lines for a prefix that is not the system's (with the
+# libraries' names as pkg-config gives them: a Debug build's carry its
+# suffix).
 includedir=$(pkg-config --variable=includedir dysize)
+name=$(pkg-config --libs-only-l dysize | awk '{print substr($1, 3)}')
+profiled=$(pkg-config --libs-only-l dysize_p | awk '{print substr($1, 3)}')
 if [ -z "$windows" ]; then
-  "$cc" "${target_option[@]}" -I"$includedir" "$here/days.c" -L"$libdir" -ldysize -Wl,-rpath,"$libdir" -o "$work/cc_shared"
+  "$cc" "${target_option[@]}" -I"$includedir" "$here/days.c" -L"$libdir" -l"$name" -Wl,-rpath,"$libdir" -o "$work/cc_shared"
   run "cc -I... -L... -ldysize -Wl,-rpath,...: the shared library of the prefix" "$work/cc_shared"
   check "cc -I... -L... -ldysize -Wl,-rpath,...: needs libdysize.so.1" \
-    grep -qx 'libdysize\.so\.1' <<<"$(needed "$work/cc_shared")"
+    grep -qx "lib$name\.so\.1" <<<"$(needed "$work/cc_shared")"
 fi
-"$cc" "${target_option[@]}" -I"$includedir" "$here/days.c" -L"$libdir" -l:libdysize.a -o "$work/cc_static$exe"
+"$cc" "${target_option[@]}" -I"$includedir" "$here/days.c" -L"$libdir" -l:"lib$name.a" -o "$work/cc_static$exe"
 run "cc -I... -L... -l:libdysize.a" "$work/cc_static"
 
 # Profiled, each way that the README gives: gprof counts every call of
@@ -138,7 +142,7 @@ run "cc -I... -L... -l:libdysize.a" "$work/cc_static"
 gprof_caller=$here/../gprof_caller.c
 # shellcheck disable=SC2046
 "$cc" "${target_option[@]}" "$gprof_caller" -o "$work/pc_gprof$exe" $(pkg-config --cflags --libs dysize_p)
-"$cc" "${target_option[@]}" -pg -o "$work/cc_gprof$exe" "$gprof_caller" -I"$includedir" -L"$libdir" -ldysize_p
+"$cc" "${target_option[@]}" -pg -o "$work/cc_gprof$exe" "$gprof_caller" -I"$includedir" -L"$libdir" -l"$profiled"
 for way in "find_package, dysize::dysize_p|$work/consumer/gprof_caller" "pkg-config dysize_p|$work/pc_gprof" \
            "cc -pg ... -ldysize_p|$work/cc_gprof"; do
   if timeout 300 "$here/../../binary/profiled.gprof.sh" ${DYSIZE_GPROF_COUNT_UNCHECKED:+--count-unchecked} \
