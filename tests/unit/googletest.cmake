@@ -38,15 +38,19 @@ foreach(kind IN LISTS kinds)
 endforeach()
 
 # The profiled archive, with a hook of the test's own (where dysize calls
-# the hook itself).
+# the hook itself). The program is not one to be profiled: it links the
+# archive without the -pg that dysize::dysize_p brings to those (whose
+# profiler's timer valgrind cannot run).
 if(TARGET dysize::dysize_p)
   add_executable(dysize_test_profiled profiled_test.cpp)
-  target_link_libraries(dysize_test_profiled PRIVATE dysize::dysize_p ${CMAKE_DL_LIBS})
+  target_include_directories(dysize_test_profiled PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  target_link_libraries(dysize_test_profiled PRIVATE $<TARGET_FILE:dysize_p> ${dysize_profiler_library}
+    ${CMAKE_DL_LIBS})
   # (On Windows, the DLL beside the program, as LoadLibrary finds it.)
   target_compile_definitions(dysize_test_profiled PRIVATE
     DYSIZE_PLAIN_LIBRARY="$<IF:$<BOOL:${WIN32}>,$<TARGET_FILE_NAME:dysize::dysize>,$<TARGET_FILE:dysize::dysize>>"
     $<$<BOOL:${dysize_hook_in_source}>:DYSIZE_HOOK_IN_SOURCE>)
-  add_dependencies(dysize_test_profiled dysize)
+  add_dependencies(dysize_test_profiled dysize dysize_p)
   behaviour_test_program(dysize_test_profiled)
   gtest_discover_tests(dysize_test_profiled TEST_PREFIX profiled. DISCOVERY_TIMEOUT ${discovery_timeout}
     DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
