@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # What the built libraries are, checked with readelf, objdump and nm (the
-# target's, from $OBJDUMP and $NM): the target's ELF class and machine, the
+# target's, from $OBJDUMP and $NM): the target's ELF class, byte order and
+# machine (those of REFERENCE, an object that the build's compiler makes
+# with the build's flags), the
 # one exported symbol, what the shared library needs, its hardening, and
 # which library calls the profiler's hook, and the version of the exported
 # symbol. Each failing check is named.
-#   libraries.elf.sh PROCESSOR HOOK SONAME libdysize.so libdysize.a libdysize_p.a [OBJECTS]
-# PROCESSOR: i386, x86_64, aarch64, arm, s390x, ppc64le, riscv64 or
-# mips64el; HOOK: the profiler's entry hook on it; SONAME: the one that the
+#   libraries.elf.sh REFERENCE PROCESSOR HOOK SONAME libdysize.so libdysize.a libdysize_p.a [OBJECTS]
+# PROCESSOR: the build's processor family (i386, x86_64, aarch64, arm,
+# mips64el, ...), for the hardening that it has; HOOK: the profiler's entry
+# hook there; SONAME: the one that the
 # project's version gives (libdysize.so.1, libdysized.so.1 in a Debug
 # build); OBJECTS: the shared library's objects, separated by colons.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
-machine=$1 hook=$2 soname=$3 so=$4 archive=$5 profiled=$6 objects=${7:-}
+reference=$1 machine=$2 hook=$3 soname=$4 so=$5 archive=$6 profiled=$7 objects=${8:-}
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 
 
@@ -21,22 +24,17 @@ nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
 entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ && !seen {getline; print $2; seen = 1}'; }
 
-case $machine in
-  i386)    want_class=ELF32 want_machine="Intel 80386" ;;
-  x86_64)  want_class=ELF64 want_machine="Advanced Micro Devices X86-64" ;;
-  aarch64) want_class=ELF64 want_machine="AArch64" ;;
-  arm)     want_class=ELF32 want_machine="ARM" ;;
-  s390x)   want_class=ELF64 want_machine="IBM S/390" ;;
-  ppc64le) want_class=ELF64 want_machine="PowerPC64" ;;
-  riscv64) want_class=ELF64 want_machine="RISC-V" ;;
-  mips64el) want_class=ELF64 want_machine="MIPS R3000" ;;
-  *) echo "unknown machine $machine"; exit 2 ;;
-esac
-
+# kind FILE: the ELF class, byte order and machine of FILE's header (of each
+# member of an archive), one line each kind.
+kind() {
+  readelf -h "$1" | awk -F': *' '/^ *Class:/ {c = $2} /^ *Data:/ {d = $2} /^ *Machine:/ {print c ", " d ", " $2}' | sort -u
+}
+want=$(kind "$reference")
+[ -n "$want" ] || { echo "FAIL  the reference object $reference has no ELF header"; exit 1; }
+want_class=$(cut -d, -f1 <<<"$want")
 for f in "$so" "$archive" "$profiled"; do
-  header=$(readelf -h "$f")
-  check "$(basename "$f"): $want_class $want_machine" \
-    bash -c "grep -q 'Class: *$want_class' <<<\"\$1\" && grep -q 'Machine: *$want_machine' <<<\"\$1\"" - "$header"
+  got=$(kind "$f")
+  check "$(basename "$f"): $want (it is '${got//$'\n'/; }')" test "$got" = "$want"
 done
 
 check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \

@@ -29,6 +29,9 @@ case $("$cc" $target -dumpmachine) in
   x86_64-*) processor=x86_64 ;;
   *) processor=i386 ;;
 esac
+# What the compiler makes for its target, which the libraries must be.
+# shellcheck disable=SC2086  # the target option is one word or none
+timeout 60 "$cc" $target -c -x c /dev/null -o "$work/reference.o"
 
 for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   b=$work/$type extra=()
@@ -48,7 +51,7 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   so=$(find "$b/calendar" -maxdepth 1 -name 'libdysize*.so.*.*.*' | sed -n 1p)
   objects=$(find "$b/calendar/CMakeFiles/dysize.dir" -name '*.o' | tr '\n' : | sed 's/:$//')
   d=""; [ "$type" = Debug ] && d=d
-  if out=$("$here/../binary/libraries.elf.sh" "$processor" mcount "libdysize$d.so.${version%%.*}" "$so" \
+  if out=$("$here/../binary/libraries.elf.sh" "$work/reference.o" "$processor" mcount "libdysize$d.so.${version%%.*}" "$so" \
              "$b/calendar/libdysize$d.a" \
              "$b/calendar/libdysize_p$d.a" "$objects" 2>&1); then
     echo "ok    $type: the libraries' exports and hardening (libraries.elf.sh)"
