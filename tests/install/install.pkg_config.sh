@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix and builds a C program against it
-# with pkg-config alone, linked to the shared library and, with --static, to
-# the archive; each must print the right day counts, the first from the
-# installed libdysize.so.1.
-#   install.pkg_config.sh BUILD_DIR C_COMPILER
+# with pkg-config alone, with the build's C compiler and flags, linked to
+# the shared library and, with --static, to the archive; each must print
+# the right day counts, the first from the installed libdysize.so.1, and
+# each is a program of the build's target and C library: the machine and
+# the dynamic loader of REFERENCE, a program that the build made.
+#   install.pkg_config.sh BUILD_DIR REFERENCE C_COMPILER [FLAGS...]
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
-build=$1 cc=$2
+build=$1 reference=$2; shift 2
+cc=("$@")
 command -v pkg-config >/dev/null || { echo "skipped: pkg-config is not installed (Debian: pkgconf)"; exit 77; }
 here=$(cd "$(dirname "$0")" && pwd)
 want=$days
@@ -18,9 +21,9 @@ export PKG_CONFIG_PATH
 PKG_CONFIG_PATH=$(dirname "$pc")
 libdir=$(pkg-config --variable=libdir dysize)
 # shellcheck disable=SC2046  # pkg-config prints several flags
-"$cc" "$here/../support/consumer/days.c" -o "$work/shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
+"${cc[@]}" "$here/../support/consumer/days.c" -o "$work/shared" $(pkg-config --cflags --libs dysize) -Wl,-rpath,"$libdir"
 # shellcheck disable=SC2046
-"$cc" -static "$here/../support/consumer/days.c" -o "$work/static" $(pkg-config --static --cflags --libs dysize)
+"${cc[@]}" -static "$here/../support/consumer/days.c" -o "$work/static" $(pkg-config --static --cflags --libs dysize)
 for kind in shared static; do
   out=$("$work/$kind" 2>&1) || out="$out (exit status $?)"
   if [ "$out" = "$want" ]; then echo "ok    pkg-config, $kind: prints the days"; else
@@ -31,4 +34,15 @@ if grep -q 'NEEDED.*\[libdysize\.so\.1\]' <<<"$(readelf -d "$work/shared")"; the
 else
   echo "FAIL  pkg-config, shared: does not need libdysize.so.1"; fail=1
 fi
+# loader PROGRAM: its dynamic loader, none for a static program.
+loader() { readelf -lW "$1" | sed -n 's/.*Requesting program interpreter: \(.*\)\]$/\1/p'; }
+machine() { readelf -h "$1" | sed -n 's/^ *Machine: *//p'; }
+want_loader=$(loader "$reference")
+check "pkg-config, shared: loaded by $want_loader, as $(basename "$reference") is (it is '$(loader "$work/shared")')" \
+  test "$(loader "$work/shared")" = "$want_loader" -a -n "$want_loader"
+check "pkg-config, static: no loader (it is '$(loader "$work/static")')" test -z "$(loader "$work/static")"
+for kind in shared static; do
+  check "pkg-config, $kind: for $(machine "$reference") (it is '$(machine "$work/$kind")')" \
+    test "$(machine "$work/$kind")" = "$(machine "$reference")"
+done
 exit $fail
