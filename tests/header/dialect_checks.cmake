@@ -12,7 +12,7 @@ function(dialect_checks lang std compiler flags ours use ext)
     "int across_a_store(int year, int *out);\n"
     "int across_a_store(int year, int *out) { int days = dysize(year); *out = days; return days + dysize(year); }\n")
   add_test(NAME header.${lang}${std}.folds
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/fold_check.sh ${file} ${compiler} ${flags}
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/header.folds.sh ${file} ${compiler} ${flags}
       -I${PROJECT_SOURCE_DIR}/include)
 
   # A caller's own declaration, before and after the header.
@@ -34,7 +34,7 @@ function(dialect_checks lang std compiler flags ours use ext)
       set(compile ${compiler} ${flags} -Wall -Wextra -Wpedantic -Werror -fsyntax-only
         -${found}${PROJECT_SOURCE_DIR}/include ${file})
       if(lang STREQUAL "cxx" AND own_order STREQUAL "before")
-        add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/refused.sh "exception specifi" ${compile})
+        add_test(NAME ${name} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/header.own_declaration_before.sh "exception specifi" ${compile})
       else()
         add_test(NAME ${name} COMMAND ${compile})
       endif()

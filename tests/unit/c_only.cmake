@@ -15,6 +15,6 @@ endforeach()
 add_test(NAME c_only.sweep_static COMMAND c_sweep_static)
 set_tests_properties(c_only.sweep_static PROPERTIES PASS_REGULAR_EXPRESSION " 0 wrong\n$")
 add_test(NAME c_only.sweep_shared
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
+  COMMAND ${support}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
     $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:c_sweep_shared>)
 set_tests_properties(c_only.sweep_shared c_only.sweep_static PROPERTIES TIMEOUT 600 LABELS sweep)

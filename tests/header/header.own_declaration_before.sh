@@ -1,7 +1,7 @@
 #!/bin/sh
 # A compilation that must be refused, for the reason given: the compiler
 # exits with an error, and its message names the reason.
-#   refused.sh REASON COMPILER [ARGS...]
+#   header.own_declaration_before.sh REASON COMPILER [ARGS...]
 set -u
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 reason=$1; shift

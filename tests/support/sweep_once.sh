@@ -7,7 +7,7 @@
 # PROGRAM sweeps the shared library; it runs through $DYSIZE_EMULATOR, if
 # set.
 set -euo pipefail
-source "$(dirname "$0")/../support/lib.sh"
+source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 

@@ -4,7 +4,7 @@
 # `dysize(year) + dysize(year)` calls dysize once, and so does a caller
 # that stores to memory between two such calls (which a function that only
 # may read memory would have to make twice).
-#   fold_check.sh SOURCE COMPILER [ARGS...]
+#   header.folds.sh SOURCE COMPILER [ARGS...]
 # SOURCE defines twice() and across_a_store().
 set -eu
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
