@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The table of builds (scripts/lib.sh) and the files that must agree with
+# it: a configure preset for every row and a row for every preset that is
+# not hidden; an ABI baseline (abi/NAME.abi) for every row marked abi and
+# such a row for every baseline; build, test and workflow presets for the
+# loop's rows and for no other; and tiers that tests/ has. A failure names
+# what is on one side alone.
+#   source.builds_table.sh SOURCE_DIR
+set -euo pipefail
+source "$(dirname "$0")/../support/lib.sh"
+src=$1
+command -v python3 >/dev/null || { echo "skipped: python3 is not installed (scripts/deps native)"; exit 77; }
+builds=$(bash -c 'source "$1/scripts/lib.sh" && build_names' - "$src" | sort)
+abi_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names abi' - "$src" | sort)
+loop_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names loop' - "$src" | sort)
+# presets KIND: the names of the presets of KIND that are not hidden.
+presets() {
+  python3 -c 'import json, sys
+for p in json.load(open(sys.argv[1])).get(sys.argv[2], []):
+    if not p.get("hidden"):
+        print(p["name"])' "$src/CMakePresets.json" "$1" | sort
+}
+# same WHAT LEFT_NAME LEFT RIGHT_NAME RIGHT: the two lists are the same.
+same() {
+  local only_left only_right
+  only_left=$(comm -23 <(echo "$3") <(echo "$5") | tr '\n' ' ')
+  only_right=$(comm -13 <(echo "$3") <(echo "$5") | tr '\n' ' ')
+  check "$1: ${2} and ${4} name the same builds${only_left:+; only in $2: $only_left}${only_right:+; only in $4: $only_right}" \
+    test -z "$only_left$only_right"
+}
+same "configure presets" "the table" "$builds" "CMakePresets.json" "$(presets configurePresets)"
+same "ABI baselines" "the table's abi rows" "$abi_rows" "abi/" \
+  "$(cd "$src/abi" && find . -maxdepth 1 -name '*.abi' | sed 's|^\./||; s|\.abi$||' | sort)"
+for kind in buildPresets testPresets workflowPresets; do
+  same "$kind" "the table's loop rows" "$loop_rows" "CMakePresets.json" "$(presets "$kind")"
+done
+unknown=""
+for b in $builds; do
+  for t in $(bash -c 'source "$1/scripts/lib.sh" && tiers "$2"' - "$src" "$b" | tr -d '^()$' | tr '|' ' '); do
+    [ -f "$src/tests/$t/CMakeLists.txt" ] || unknown+="$b:$t "
+  done
+done
+check "every tier of the table is a directory of tests/${unknown:+; not: $unknown}" test -z "$unknown"
+exit $fail
