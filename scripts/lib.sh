@@ -33,8 +33,9 @@ x86_64-tsan     -    -     unit
 # files; integration builds afresh without them, as in x86_64.
 x86_64-lto      -    -     unit binary install
 x86_64-debug    -    -     unit binary install
-# The C library: the tests that need no C++ runtime.
+# The C library: the tests that need no C++ runtime, at each word size.
 x86_64-musl     -    -     unit install
+i386-musl       -    -     unit install
 # What the processor changes: behaviour, ELF, the ABI, division, gprof.
 aarch64         abi  -     unit binary
 armhf           abi  -     unit binary

@@ -1,0 +1,26 @@
+# Builds dysize for 32-bit x86 Linux with the musl C library: Debian's i386
+# cross compiler (crossbuild-essential-i386) with the specs file of musl's
+# i386 package (musl-dev:i386), which puts musl's headers, start files and
+# libraries in place of glibc's, for C and for C++, as
+# x86_64-linux-musl.cmake's musl-gcc does. There is no C++ runtime for
+# musl, so the libraries and programs are linked as C, and the tests are
+# those that need no C++ runtime. The programs run natively, on musl's
+# dynamic loader, /lib/ld-musl-i386.so.1.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(CMAKE_C_COMPILER i686-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER i686-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER_WORKS ON)  # (the check would link a C++ runtime)
+set(dysize_musl_specs /usr/lib/i386-linux-musl/musl-gcc.specs)
+if(NOT EXISTS ${dysize_musl_specs})
+  message(FATAL_ERROR "dysize: ${dysize_musl_specs} is missing (Debian: musl-dev:i386)")
+endif()
+# (musl's libc.so has no __stack_chk_fail_local, which the stack
+# protector calls from 32-bit x86 code: gcc's libssp_nonshared has it.)
+foreach(dysize_lang IN ITEMS C CXX)
+  set(CMAKE_${dysize_lang}_FLAGS_INIT "-specs=${dysize_musl_specs}")
+  set(CMAKE_${dysize_lang}_STANDARD_LIBRARIES_INIT "-lssp_nonshared")
+endforeach()
+unset(dysize_lang)
+set(DYSIZE_PLATFORM_HAS_NO_CXX_RUNTIME ON)
