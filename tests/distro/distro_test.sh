@@ -17,8 +17,10 @@
 #   scripts/test has done that).
 # - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
 #   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
-#   headers; and the profile under link-time optimization: gcc 10's -pg
-#   program, so built, records no call at all, with dysize not inlined),
+#   headers; the profile under link-time optimization: gcc 10's -pg
+#   program, so built, records no call at all, with dysize not inlined;
+#   and docs/linking.md's smallest case, a fault of newer binutils, which
+#   binutils 2.35 does not have),
 #   installs, and a find_package project and a FetchContent
 #   project build and print the right days.
 # The three run at once, each in a root of its own; each step is named, has
@@ -195,7 +197,7 @@ oldest() {  # oldest RELEASE: CMake 3.18, gcc 10
   step "$r" "apt-get install cmake g++ libgtest-dev libgmock-dev" "$apt_install cmake make g++ git pkgconf \
     libgtest-dev libgmock-dev file python3 >/dev/null; cmake --version | sed -n 1p; g++ --version | sed -n 1p"
   step "$r" "configure, build and test, -DDYSIZE_WERROR=ON" "cmake -S . -B /build/b -DDYSIZE_WERROR=ON \
-    >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$)'"
+    >/dev/null && cmake --build /build/b >/dev/null && cd /build/b && ctest -E '^(header\\.cxx20\\.|profiled\\.gprof_lto$|docs\\.linking_case$)'"
   step "$r" "cmake --install, to /usr/local, and ldconfig, as the README says" \
     "cmake --install /build/b >/dev/null && ldconfig"
   step "$r" "the README's cc app.c -ldysize runs" "cc -o /build/app tests/support/consumer/days.c -ldysize \
