@@ -140,7 +140,7 @@ packages() {  # packages RELEASE: the packages and the workflows
   step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8, adding no architecture" \
     "$apt_install locales >/dev/null \
     && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
-    && LC_ALL=de_DE.UTF-8 scripts/deps --simulate build native test bench lint abi cross firmware wasm \
+    && LC_ALL=de_DE.UTF-8 scripts/deps --simulate \$(scripts/deps --sets | awk '{print \$1}') \
     && added=\$(dpkg --print-foreign-architectures | tr '\\n' ' ') \
     && { [ -z \"\$added\" ] || { echo \"scripts/deps --simulate added the architectures \$added\"; false; }; }"
   step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
