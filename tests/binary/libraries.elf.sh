@@ -2,16 +2,15 @@
 # What the built libraries are, checked with readelf, objdump and nm (the
 # target's, from $OBJDUMP and $NM): the target's ELF class, byte order and
 # machine (those of REFERENCE, an object that the build's compiler makes
-# with the build's flags), the
-# one exported symbol, what the shared library needs, its hardening, and
-# which library calls the profiler's hook, and the version of the exported
-# symbol. Each failing check is named.
+# with the build's flags), the one exported symbol, what the shared
+# library needs, its hardening, which library calls the profiler's hook,
+# and the version of the exported symbol. Each failing check is named.
 #   libraries.elf.sh REFERENCE PROCESSOR HOOK SONAME libdysize.so libdysize.a libdysize_p.a [OBJECTS]
 # PROCESSOR: the build's processor family (i386, x86_64, aarch64, arm,
 # mips64el, ...), for the hardening that it has; HOOK: the profiler's entry
-# hook there; SONAME: the one that the
-# project's version gives (libdysize.so.1, libdysized.so.1 in a Debug
-# build); OBJECTS: the shared library's objects, separated by colons.
+# hook there; SONAME: the one that the project's version gives
+# (libdysize.so.1, libdysized.so.1 in a Debug build); OBJECTS: the shared
+# library's objects, separated by colons.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 reference=$1 machine=$2 hook=$3 soname=$4 so=$5 archive=$6 profiled=$7 objects=${8:-}
