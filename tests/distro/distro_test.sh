@@ -1,32 +1,8 @@
 #!/usr/bin/env bash
-# dysize on clean roots of the Debian releases that its users have, made
-# with mmdebstrap (cached under build/distro/, and made anew after a week):
-# - Debian 12 and 13: every set of scripts/deps resolves there, in a
-#   German locale; as a buildd builds the source package that
-#   `dpkg-buildpackage -S` makes here: `dpkg-source -x` of its .dsc,
-#   `apt-get build-dep`, then the packages built with their tests for amd64
-#   and cross-built for i386 (tests run natively); that release's
-#   `lintian --pedantic -I` says nothing; autopkgtest runs the package's
-#   tests in a clean testbed of that release (unshare); the packages of
-#   every release that NEWS.md records, built from their tarballs (scripts/
-#   dist VERSION), upgrade in turn to these with apt, the programs built
-#   against each still running (tests/packages/upgrade_test.sh); and the
-#   x86_64 and
-#   x86_64-clang builds pass every tier of their tests with its compilers,
-#   from the tree (but on the release that this machine runs, whose run of
-#   scripts/test has done that).
-# - Debian 11, with CMake 3.18 and gcc 10: dysize configures, builds, passes
-#   its tests (but the C++20 header checks: gcc 10 has not all of C++20's
-#   headers; the profile under link-time optimization: gcc 10's -pg
-#   program, so built, records no call at all, with dysize not inlined;
-#   and docs/linking.md's smallest case, a fault of newer binutils, which
-#   binutils 2.35 does not have),
-#   installs, and a find_package project and a FetchContent
-#   project build and print the right days.
-# The three run at once, each in a root of its own; each step is named, has
-# a time limit, and a failing step's log is shown. Where this machine cannot
-# give autopkgtest's unshare backend a mount namespace of its own (in a
-# chroot, where / is no mount point), that step reports itself skipped.
+# dysize on clean roots of Debian 11, 12 and 13, made with mmdebstrap
+# (cached under build/distro/, made anew after a week), all three at once:
+# docs/building.md's "Tested on" says what runs on each. Each step is named
+# and time-limited, and a failing step's log is shown.
 #   distro_test.sh SOURCE_DIR
 set -euo pipefail
 src=$(cd "$1" && pwd)

@@ -1,26 +1,11 @@
 #!/usr/bin/env bash
-# The Debian packages, end to end: built with dpkg-buildpackage for amd64
-# (with the tests, and once more with link-time optimization), cross-built
-# for i386 (whose tests run natively) and for arm64, ppc64el, armel,
-# mips64el and, where the release has it, riscv64 (whose tests run under
-# qemu-user, the sweep in its boundary form); lintian-clean; built
-# again from a copy in another directory, without the tests, into the same
-# bytes; built twice more by reprotest, the second time with every
-# variation of the build's environment that this machine can make, into
-# the same bytes again, with the tests passing both times; the amd64 and
-# i386 ones installed together with apt beside the machine's own packages,
-# used as users use them (debian/tests/installed), and purged without a
-# trace; installed, removed and purged by piuparts in clean roots of
-# Debian 12 and 13 (minbase, made by mmdebstrap and kept as the
-# distribution test keeps its roots). The source package, as
-# `dpkg-buildpackage -S` makes it, is lintian-clean too; the distribution
-# test builds the binaries from it.
-#
-# It leaves the machine as it found it. When libdysize packages are
+# The Debian packages, end to end: built for amd64, i386 and the foreign
+# architectures that the release's archive has, lintian-clean, rebuilt into
+# the same bytes (by hand and by reprotest), installed, used and purged
+# with apt, and checked by piuparts; docs/packaging.md says what each step
+# checks. It leaves the machine as it found it: with libdysize packages
 # installed already it reports itself skipped, unless
-# DYSIZE_REPLACE_PACKAGES=1 says to replace them (they are then purged at
-# the end, like the test's own). Whatever it installed it purges on every
-# way out, after a failed or partial install too.
+# DYSIZE_REPLACE_PACKAGES=1 lets it replace (and purge) them.
 #   debian_test.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
