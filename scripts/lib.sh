@@ -6,74 +6,21 @@ jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# The builds, the one list of them: each is a configure preset of
-# CMakePresets.json, made in build/NAME (the presets say how: compilers,
-# toolchain files, flags), and runs the tiers of tests whose results can
-# differ in it (the tiers are ctest labels: docs/testing.md says what each
-# checks, and why each build runs what it runs). ABI: abi/NAME.abi is the
-# baseline of the build's shared library (scripts/abi-baseline). Loop: the
-# builds of the quick loop, which scripts/check, scripts/build, bench/run
-# and valgrind's run take, native and of scripts/deps' build set, with
-# build, test and workflow presets of their own. source.builds_table
-# checks that the presets and baselines are the table's.
-builds="
-# name          ABI  loop  tiers
-# The reference build; source runs here alone, as it reads only the tree.
-x86_64          abi  loop  unit header binary install integration source
-# The other word size, and the library's first target.
-i386            abi  loop  unit header binary install integration
-# The other compiler family, at each word size.
-x86_64-clang    -    -     unit header binary install integration
-i386-clang      -    -     unit header binary install integration
-# A sanitizer finds faults in what runs; what it builds is not what users get.
-x86_64-asan     -    -     unit
-i386-asan       -    -     unit
-x86_64-tsan     -    -     unit
-# Flags and the build type change the machine code and the installed
-# files; integration builds afresh without them, as in x86_64.
-x86_64-lto      -    -     unit binary install
-x86_64-debug    -    -     unit binary install
-# The C library: the tests that need no C++ runtime, at each word size.
-x86_64-musl     -    -     unit install
-i386-musl       -    -     unit install
-# What the processor changes: behaviour, ELF, the ABI, division, gprof.
-aarch64         abi  -     unit binary
-armhf           abi  -     unit binary
-s390x           abi  -     unit binary
-ppc64el         abi  -     unit binary
-riscv64         abi  -     unit binary
-armel           abi  -     unit binary
-mips64el        abi  -     unit binary
-# The system: PE, the DLL, the Windows install, embedding; the header
-# beside MinGW-w64's headers once.
-mingw64         -    -     unit header binary install integration
-mingw32         -    -     unit binary install integration
-# Firmware: each core on its board and its objects; the install, and no
-# division on every core of the family, once per family.
-cortex-m0       -    -     unit binary install
-cortex-m3       -    -     unit binary
-cortex-m33      -    -     unit binary
-cortex-m55      -    -     unit binary
-cortex-m7       -    -     unit binary
-cortex-m4-hard  -    -     unit binary
-rv32imac        -    -     unit binary install
-rv32i           -    -     unit binary
-rv32ec          -    -     unit binary
-# WebAssembly, under node: the behaviour, the code, the install, per toolchain.
-wasm32-wasi        -    -     unit binary install
-wasm32-emscripten  -    -     unit binary install
-"
+# The table of builds (its columns are described at its top).
+builds=$(grep -v '^#' "$root/scripts/builds.txt")
 # build_names [abi|loop]: the builds' names in the table's order (with abi,
-# those that have an ABI baseline; with loop, those of the quick loop).
+# those that make an ABI baseline; with loop, those of the quick loop).
 build_names() {
-  awk -v only="${1:-}" 'NF && $1 !~ /^#/ && (only == "" || $2 == only || $3 == only) {print $1}' <<<"$builds"
+  awk -v only="${1:-}" 'NF && (only == "" || (only == "abi" && $2 == $1) || (only == "loop" && $3 == "loop")) {print $1}' <<<"$builds"
 }
-# has_abi NAME, in_loop NAME: build NAME has an ABI baseline, is of the loop.
-has_abi() { awk -v b="$1" '$1 == b && $2 == "abi" {found = 1} END {exit !found}' <<<"$builds"; }
+# makes_abi NAME, in_loop NAME: build NAME makes an ABI baseline, is of the loop.
+makes_abi() { awk -v b="$1" '$1 == b && $2 == b {found = 1} END {exit !found}' <<<"$builds"; }
 in_loop() { awk -v b="$1" '$1 == b && $3 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
+# debian_archs: the Debian architectures of the builds, each once.
+debian_archs() { awk '$4 != "-" && !seen[$4]++ {print $4}' <<<"$builds"; }
 # tiers NAME: the tiers that build NAME runs, as ctest's label expression.
 tiers() {
-  awk -v b="$1" '$1 == b && b !~ /^#/ {$1 = $2 = $3 = ""; sub(/^ +/, ""); gsub(/ /, "|"); print "^(" $0 ")$"; found = 1}
+  awk -v b="$1" '$1 == b {$1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
                  END {exit !found}' <<<"$builds"
 }
 # workflow NAME: configures and builds build/NAME, and runs its tiers.

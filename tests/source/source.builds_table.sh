@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The table of builds (scripts/lib.sh) and the files that must agree with
-# it: a configure preset for every row and a row for every preset that is
-# not hidden; an ABI baseline (abi/NAME.abi) for every row marked abi and
-# such a row for every baseline; build, test and workflow presets for the
-# loop's rows and for no other; and tiers that tests/ has. A failure names
-# what is on one side alone.
+# The table of builds (scripts/builds.txt) and the files that must agree
+# with it: a configure preset for every row and a row for every preset that
+# is not hidden; an ABI baseline abi/NAME.abi for every row that makes one
+# and such a row for every baseline, and no row checked against a baseline
+# that none makes; build, test and workflow presets for the loop's rows and
+# for no other; and tiers that tests/ has. A failure names what is on one
+# side alone.
 #   source.builds_table.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -29,8 +30,11 @@ same() {
     test -z "$only_left$only_right"
 }
 same "configure presets" "the table" "$builds" "CMakePresets.json" "$(presets configurePresets)"
-same "ABI baselines" "the table's abi rows" "$abi_rows" "abi/" \
+same "ABI baselines" "the builds that make one" "$abi_rows" "abi/" \
   "$(cd "$src/abi" && find . -maxdepth 1 -name '*.abi' | sed 's|^\./||; s|\.abi$||' | sort)"
+checked=$(awk '$2 != "-" {print $2}' <<<"$(grep -v '^#' "$src/scripts/builds.txt")" | sort -u)
+unmade=$(comm -23 <(echo "$checked") <(echo "$abi_rows") | tr '\n' ' ')
+check "every baseline of the abi column is made by the build of its name${unmade:+; not: $unmade}" test -z "$unmade"
 for kind in buildPresets testPresets workflowPresets; do
   same "$kind" "the table's loop rows" "$loop_rows" "CMakePresets.json" "$(presets "$kind")"
 done
