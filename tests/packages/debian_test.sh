@@ -16,13 +16,16 @@ archs=(amd64 i386)   # built, tested, installed and used here
 version=$(sed -n '1s/^dysize (\([^)]*\)).*/\1/p' "$src/debian/changelog")
 # The shared library's version, from the project's.
 so_version=$(project_version "$src")
-# Built and checked; their tests cannot run here. Each where the release's
-# archive has the architecture (scripts/deps adds it): a cross build of the
-# packages needs the target's C library package, which Debian 12 has not
-# for riscv64 nor 13 for mips64el (they have the cross compilers alone).
+# Built and checked, where the release's archive has the architecture
+# (scripts/deps adds it): the builds' other Debian architectures. A cross
+# build of the packages needs the target's C library package, which Debian
+# 12 has not for riscv64 nor 13 for mips64el (they have the cross
+# compilers alone).
 cross=()
-for arch in arm64 ppc64el armel mips64el riscv64; do
-  if grep -qx "$arch" <<<"$(dpkg --print-foreign-architectures)"; then
+for arch in $(bash -c 'source "$1/scripts/lib.sh" && debian_archs' - "$src"); do
+  if [[ " ${archs[*]} " == *" $arch "* ]]; then
+    continue
+  elif grep -qx "$arch" <<<"$(dpkg --print-foreign-architectures)"; then
     cross+=("$arch")
   else
     echo "left out: the packages for $arch: this release's archive has no $arch architecture"
