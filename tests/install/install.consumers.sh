@@ -24,10 +24,14 @@ windows=${DYSIZE_WINDOWS:-} exe=${DYSIZE_EXE_SUFFIX:-}
 make_work
 cd "$work"  # (where the profiled programs write their gmon.out)
 prefix=$work/prefix
-toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+# The programs are built as the build built its own: its compilers,
+# toolchain file and flags.
+c_flags=$(cache CMAKE_C_FLAGS) cxx_flags=$(cache CMAKE_CXX_FLAGS)
+toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx"
+                -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_CXX_FLAGS="$cxx_flags")
 [ -n "$toolchain" ] && toolchain_args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 cmake --install "$build" --prefix "$prefix" >/dev/null
-cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 expected=$(installed_files "$([ -n "$windows" ] && echo windows || echo elf)" all \
   "$(cache CMAKE_INSTALL_LIBDIR)" "$(cache CMAKE_BUILD_TYPE)" "$(project_version "$(cache CMAKE_HOME_DIRECTORY)")")
 present=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)

@@ -17,6 +17,9 @@ make_work wasm-install
 prefix=$work/prefix
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
+# The programs are built as the build built its own, with its flags.
+read -ra c_flags <<<"$(cached CMAKE_C_FLAGS)"
+cc+=(${c_flags[@]+"${c_flags[@]}"})
 version=$(project_version "$(dirname "$0")/../..")
 
 timeout 120 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
@@ -35,7 +38,7 @@ runs() {  # runs NAME PROGRAM: PROGRAM prints the days under node
 }
 
 if timeout 300 cmake -S "$consumer" -B "$work/cmake" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-     -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 \
+     -DCMAKE_C_FLAGS="$(cached CMAKE_C_FLAGS)" -DCMAKE_CXX_FLAGS="$(cached CMAKE_CXX_FLAGS)" -DCMAKE_PREFIX_PATH="$prefix" >"$work/cmake.log" 2>&1 \
    && timeout 300 cmake --build "$work/cmake" >>"$work/cmake.log" 2>&1; then
   echo "ok    a find_package(dysize) project builds with $(basename "$toolchain")"
   for t in dysize dysize_static; do

@@ -7,8 +7,9 @@
 # counting its calls of dysize. Sourced after tests/support/lib.sh and
 # needed.sh, with the install's prefix in $prefix, the compilers in $cc and
 # $cxx, their CMake arguments in toolchain_args, the target option (or
-# nothing) in $target, and $work, $want, $exe and $windows set; each
-# failure sets fail.
+# nothing) in $target, the build's C and C++ flags (or nothing) in $c_flags
+# and $cxx_flags, and $work, $want, $exe and $windows set; each failure sets
+# fail.
 # shellcheck shell=bash
 consumer_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/consumer" && pwd)
 run() {  # run NAME PROGRAM: the program must print the expected days
@@ -47,8 +48,9 @@ consumers() {
   [ -n "$pc" ] || { echo "FAIL  the install has no dysize.pc; it has: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"; exit 1; }
   export PKG_CONFIG_PATH
   PKG_CONFIG_PATH=$(dirname "$pc")
-  target_option=()
-  [ -n "$target" ] && target_option=("$target")
+  # (The compilers as the build ran them: its target option and flags.)
+  read -ra target_option <<<"$target ${c_flags:-}"
+  read -ra cxx_option <<<"$target ${cxx_flags:-}"
   libdir=$(pkg-config --variable=libdir dysize)
   rpath=(-Wl,-rpath,"$libdir")
   [ -z "$windows" ] || rpath=()
@@ -60,7 +62,7 @@ consumers() {
     || { echo "FAIL  pkg-config --static: does not link"; fail=1; }
   [ -x "$work/pc_static$exe" ] && run "pkg-config --static: dysize" "$work/pc_static"
   # shellcheck disable=SC2046
-  "$cxx" "${target_option[@]}" "$consumer_dir/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
+  "$cxx" "${cxx_option[@]}" "$consumer_dir/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
   run "pkg-config: dysize_p" "$work/pc_profiled"
 
   # The README's cc lines for a prefix that is not the system's (with the
