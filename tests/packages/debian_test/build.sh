@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the binary packages from two directories (with and without their
+# tests), and once with link-time optimization, and the source package.
+# A step of debian_test.sh, run with its environment (common.sh).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+# package DIR ARCH [nocheck|lto]: builds the binary packages of DIR, with
+# their tests or without them (the nocheck option and build profile), or
+# with their tests and link-time optimization, as distributions build by
+# default (dpkg-buildflags' optimize=+lto). dpkg-buildpackage builds and
+# tests with as many jobs as there are cores by default (-j auto); a bare
+# -J, though its help calls it -j's alias, made Debian 12's dpkg run make
+# and ctest with -j1.
+package() {
+  local log=$1.$2.log how=${3:-} options=() maint=""
+  [ "$how" = nocheck ] && options=(-Pnocheck)
+  [ "$how" = lto ] && maint=optimize=+lto
+  if ! (cd "$1" && DEB_BUILD_OPTIONS=${how/lto/} DEB_BUILD_MAINT_OPTIONS=$maint \
+        dpkg-buildpackage -us -uc -b --host-arch="$2" "${options[@]}") >"$log" 2>&1; then
+    tail -40 "$log"; echo "FAIL  dpkg-buildpackage -b --host-arch=$2${how:+, $how} in $1"; exit 1
+  fi
+  if [ "$how" = lto ] && ! grep -q -- '-flto=auto' "$log"; then
+    echo "FAIL  dpkg-buildpackage -b --host-arch=$2, lto: nothing was compiled with -flto"; exit 1
+  fi
+  echo "ok    dpkg-buildpackage -b --host-arch=$2${how:+, $how}"
+}
+
+"$src/tests/support/copy_source.sh" "$src" "$work/a/dysize"
+"$src/tests/support/copy_source.sh" "$src" "$work/b/another/place/dysize-$version"
+for arch in "${archs[@]}"; do
+  package "$work/a/dysize" "$arch"
+  package "$work/b/another/place/dysize-$version" "$arch" nocheck
+done
+for arch in "${cross[@]}"; do
+  package "$work/a/dysize" "$arch"
+  package "$work/b/another/place/dysize-$version" "$arch" nocheck
+done
+# Once more with link-time optimization; these packages are only built.
+"$src/tests/support/copy_source.sh" "$src" "$work/lto/dysize"
+package "$work/lto/dysize" amd64 lto
+
+echo "== source package"
+"$src/tests/support/copy_source.sh" "$src" "$work/s/dysize"
+if ! (cd "$work/s/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/s.log" 2>&1; then
+  tail -40 "$work/s.log"; echo "FAIL  dpkg-buildpackage -S -us -uc"; exit 1
+fi
+echo "ok    dpkg-buildpackage -S -us -uc: $(cd "$work/s" && echo dysize_*.dsc dysize_*.tar.*)"
+exit $fail

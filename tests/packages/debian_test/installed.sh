@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installed side by side with apt, used, and purged without a trace.
+# A step of debian_test.sh, run with its environment (common.sh).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \
+  || { cat "$work/apt.log"; echo "FAIL  apt-get install of the four packages"; exit 1; }
+echo "ok    apt-get install: libdysize1 and libdysize-dev for ${archs[*]}, side by side"
+for arch in "${archs[@]}"; do
+  "$src/debian/tests/installed" "$arch" || fail=1
+done
+
+echo "== purged"
+purge
+left=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
+  if [ -e "$f" ] || [ -L "$f" ]; then echo "$f"; fi; done)
+[ -z "$left" ] || echo "$left"
+check "apt-get purge leaves none of the packages' files" test -z "$left"
+exit $fail
