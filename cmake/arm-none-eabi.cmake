@@ -1,14 +1,8 @@
-# Builds dysize for a Cortex-M microcontroller without an operating system,
-# with Debian's arm-none-eabi-gcc (package gcc-arm-none-eabi); see
-# cmake/base/firmware.cmake. DYSIZE_CORE is the core as gcc's -mcpu names it:
-# cortex-m0, cortex-m0plus, cortex-m3, cortex-m4, cortex-m7, cortex-m23,
-# cortex-m33, cortex-m55, ... The code is Thumb. DYSIZE_FLOAT_ABI is the
-# floating-point calling convention, gcc's -mfloat-abi (soft, the default;
-# softfp; hard, which passes floating-point arguments in the FPU's
-# registers), and DYSIZE_FPU the FPU where it is not soft, gcc's -mfpu
-# (auto, the default, takes the core's: fpv4-sp-d16 on the M4, ...). A
-# firmware's linker refuses to mix the calling conventions, so a library
-# and its program are built for the same.
+# dysize for a Cortex-M without an operating system, with Debian's
+# arm-none-eabi-gcc (docs/firmware.md). DYSIZE_CORE: gcc's -mcpu (cortex-m0,
+# cortex-m4, ...); DYSIZE_FLOAT_ABI: -mfloat-abi (soft, softfp, hard);
+# DYSIZE_FPU: -mfpu where not soft (auto: the core's). A library and its
+# program must share the calling convention.
 set(DYSIZE_CORE cortex-m3 CACHE STRING "The Cortex-M core that dysize is built for (gcc's -mcpu)")
 set(DYSIZE_FLOAT_ABI soft CACHE STRING
   "The floating-point calling convention that dysize is built for: soft, softfp or hard (gcc's -mfloat-abi)")
@@ -21,9 +15,7 @@ set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 if(NOT DYSIZE_FLOAT_ABI MATCHES "^(soft|softfp|hard)$")
   message(FATAL_ERROR "dysize: DYSIZE_FLOAT_ABI is soft, softfp or hard, not '${DYSIZE_FLOAT_ABI}'")
 endif()
-# The build's name for what it was built for: the core, and the float ABI
-# and FPU where they are not the soft default (cortex-m4-hard,
-# cortex-m7-hard-fpv5-d16, ...).
+# The build's name: the core, and the float ABI and FPU where not soft.
 set(dysize_core_options -mcpu=${DYSIZE_CORE} -mthumb -mfloat-abi=${DYSIZE_FLOAT_ABI})
 set(DYSIZE_VARIANT ${DYSIZE_CORE})
 if(NOT DYSIZE_FLOAT_ABI STREQUAL "soft")

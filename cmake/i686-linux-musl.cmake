@@ -1,11 +1,6 @@
-# Builds dysize for 32-bit x86 Linux with the musl C library: Debian's i386
-# cross compiler (crossbuild-essential-i386) with the specs file of musl's
-# i386 package (musl-dev:i386), which puts musl's headers, start files and
-# libraries in place of glibc's, for C and for C++, as
-# x86_64-linux-musl.cmake's musl-gcc does. There is no C++ runtime for
-# musl, so the libraries and programs are linked as C, and the tests are
-# those that need no C++ runtime. The programs run natively, on musl's
-# dynamic loader, /lib/ld-musl-i386.so.1.
+# dysize for 32-bit x86 Linux with musl: Debian's i386 cross compiler with
+# the specs file of musl-dev:i386. musl has no C++ runtime: the libraries
+# are linked as C (docs/platforms.md).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 

@@ -1,13 +1,7 @@
-# Builds dysize for a 32-bit RISC-V microcontroller without an operating
-# system, with Debian's riscv64-unknown-elf-gcc (package
-# gcc-riscv64-unknown-elf), which builds for 32-bit cores too; see
-# cmake/base/firmware.cmake. DYSIZE_CORE is the instruction set as gcc's -march
-# names it (rv32imac, rv32i, rv32ec, ...). DYSIZE_ABI is the calling
-# convention, gcc's -mabi: by default ilp32, or ilp32e for the E cores,
-# with no floating-point registers; ilp32f or ilp32d for a firmware that
-# passes floating-point arguments in them (with an F or D core). A
-# firmware's linker refuses to mix them, so a library and its program are
-# built for the same.
+# dysize for a 32-bit RISC-V without an operating system, with Debian's
+# riscv64-unknown-elf-gcc (docs/firmware.md). DYSIZE_CORE: gcc's -march
+# (rv32imac, rv32i, rv32ec, ...); DYSIZE_ABI: -mabi (ilp32, or ilp32e for
+# the E cores; ilp32f, ilp32d). A library and its program must share it.
 set(DYSIZE_CORE rv32imac CACHE STRING "The RISC-V instruction set that dysize is built for (gcc's -march)")
 if(DYSIZE_CORE MATCHES "^rv32e")
   set(dysize_default_abi ilp32e)
@@ -19,8 +13,7 @@ set(DYSIZE_ABI "" CACHE STRING
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(CMAKE_C_COMPILER riscv64-unknown-elf-gcc)
 set(CMAKE_CXX_COMPILER riscv64-unknown-elf-g++)
-# The build's name for what it was built for: the instruction set, and the
-# calling convention where it is not the default (rv32imafc-ilp32f, ...).
+# The build's name: the instruction set, and the ABI where not the default.
 set(DYSIZE_VARIANT ${DYSIZE_CORE})
 if(DYSIZE_ABI AND NOT DYSIZE_ABI STREQUAL dysize_default_abi)
   set(dysize_core_abi ${DYSIZE_ABI})

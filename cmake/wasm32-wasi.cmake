@@ -1,10 +1,6 @@
-# Builds dysize for WebAssembly with WASI, for C and C++ programs compiled
-# to wasm32 that run under a WASI runtime: the release's own clang with
-# --target=wasm32-wasi, Debian's wasi-libc and the compiler's run-time
-# library for wasm32 (libclang-rt-N-dev-wasm32; libc++-N-dev-wasm32 and
-# libc++abi-N-dev-wasm32 for C++ programs). There are no shared libraries
-# and no profiler: dysize is the static libdysize.a. The programs run under
-# node (scripts/wasm-run), as ctest runs the tests.
+# dysize for WebAssembly with WASI: the release's clang, Debian's wasi-libc
+# and libclang-rt-N-dev-wasm32 (libc++ for C++ programs); libdysize.a alone,
+# run under node (docs/webassembly.md).
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 set(CMAKE_SYSTEM_VERSION 1)
@@ -31,8 +27,7 @@ set(CMAKE_OBJDUMP /usr/bin/llvm-objdump-${dysize_llvm_version} CACHE FILEPATH "l
 set(CMAKE_NM /usr/bin/llvm-nm-${dysize_llvm_version} CACHE FILEPATH "llvm-nm for wasm32")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wasm-run)
 
-# Nothing of the build machine's libraries or headers is the target's;
-# packages may come from a prefix of the user's.
+# Nothing of the build machine's libraries or headers is the target's.
 set(CMAKE_FIND_ROOT_PATH /usr/lib/wasm32-wasi)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

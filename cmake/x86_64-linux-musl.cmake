@@ -1,11 +1,6 @@
-# Builds dysize for x86-64 Linux with the musl C library (Debian's
-# musl-tools): musl-gcc for C and for C++. musl-gcc runs gcc with musl's
-# headers and libraries in place of the system's, so a C++ source sees
-# none of the system compiler's C++ headers either (they are built for the
-# system's own C library). The library's C++ needs no C++ runtime, and
-# Debian has none for musl, so the libraries and programs are linked as C,
-# and the tests are those that need no C++ runtime (tests/unit/c_only.cmake). The
-# programs run natively, on musl's own dynamic loader.
+# dysize for x86-64 Linux with musl (Debian's musl-tools): musl-gcc for C
+# and C++. musl has no C++ runtime: the libraries are linked as C
+# (docs/platforms.md).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

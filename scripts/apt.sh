@@ -1,9 +1,6 @@
-# apt_get ARGS...: apt-get, once another apt or dpkg has let go of the locks
-# that it takes (dpkg's, the package lists', the download cache's). It
-# waits up to DYSIZE_APT_WAIT seconds (600; on a fresh machine apt's daily
-# jobs hold them for minutes after boot), says once that it waits and who
-# holds them, and fails saying so when the time is over. Sourced by the
-# scripts and tests that call apt on the host.
+# apt_get ARGS...: apt-get once another apt or dpkg lets go of its locks,
+# waiting up to DYSIZE_APT_WAIT seconds (600: a fresh machine's daily jobs
+# hold them for minutes), saying who holds them.
 # shellcheck shell=bash
 apt_get() {
   local wait=${DYSIZE_APT_WAIT:-600} err status said=""

@@ -6,35 +6,28 @@ jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# The table of builds (its columns are described at its top).
 builds=$(grep -v '^#' "$root/scripts/builds.txt")
-# build_names [abi|loop]: the builds' names in the table's order (with abi,
-# those that make an ABI baseline; with loop, those of the quick loop).
+# build_names [abi|loop]: the builds' names (abi: that make a baseline;
+# loop: of the quick loop).
 build_names() {
   awk -v only="${1:-}" 'NF && (only == "" || (only == "abi" && $2 == $1) || (only == "loop" && $3 == "loop")) {print $1}' <<<"$builds"
 }
-# makes_abi NAME, in_loop NAME: build NAME makes an ABI baseline, is of the loop.
 makes_abi() { awk -v b="$1" '$1 == b && $2 == b {found = 1} END {exit !found}' <<<"$builds"; }
 in_loop() { awk -v b="$1" '$1 == b && $3 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
-# debian_archs: the Debian architectures of the builds, each once.
 debian_archs() { awk '$4 != "-" && !seen[$4]++ {print $4}' <<<"$builds"; }
-# tiers NAME: the tiers that build NAME runs, as ctest's label expression.
 tiers() {
   awk -v b="$1" '$1 == b {$1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
                  END {exit !found}' <<<"$builds"
 }
-# workflow NAME: configures and builds build/NAME, and runs its tiers.
 workflow() {
   local labels
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
   configure "$1" && (cd "$root" && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
-# run_tiers NAME REGEX: the tests of build/NAME whose tier REGEX matches;
-# none at all is a failure.
+# run_tiers NAME REGEX: the tests of build/NAME of those tiers (none fails).
 run_tiers() { ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"; }
-# configure NAME [CMAKE_ARGS...], build NAME [TARGET]: the first two steps
-# alone, quietly: their output is shown when they fail, where the
-# compiler's and CMake's errors are.
+# configure NAME [CMAKE_ARGS...], build NAME [TARGET]: quietly, their
+# output shown when they fail.
 configure() { local p=$1; shift; quietly "configuring build/$p" in_root cmake --preset "$p" "$@"; }
 in_root() { (cd "$root" && "$@"); }
 build() { quietly "building build/$1" cmake --build "$root/build/$1" ${2:+--target "$2"}; }
@@ -46,14 +39,11 @@ quietly() {  # quietly WHAT COMMAND...
   rm -f "$log"
   return "$status"
 }
-# shared_library SOURCE PRESET DIR: builds the shared library of SOURCE's
-# configure preset PRESET in DIR, without tests or benchmark, which need
-# packages of their own, and prints its path: the file that the link
-# libdysize.so names (an earlier version's may lie beside it).
+# shared_library SOURCE PRESET DIR: builds the shared library alone in DIR,
+# and prints the file that libdysize.so names.
 shared_library() {
   { quietly "configuring $3" cmake -S "$1" --preset "$2" -B "$3" -DBUILD_TESTING=OFF -DDYSIZE_BUILD_BENCH=OFF &&
     quietly "building $3" cmake --build "$3" --target dysize; } >&2 && readlink -e "$3/calendar/libdysize.so"
 }
-# configured NAME: build/NAME was configured to the end (a configure that
-# failed leaves no build system behind it), so that it need not be again.
+# configured NAME: build/NAME was configured to the end.
 configured() { [ -f "$root/build/$1/build.ninja" ] || [ -f "$root/build/$1/Makefile" ]; }

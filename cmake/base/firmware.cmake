@@ -1,16 +1,11 @@
-# What the firmware toolchain files share: a target with no operating system
-# (CMAKE_SYSTEM_NAME Generic), where dysize is built as its static library
-# alone, for the core that the including file's cache variables name
-# (dysize_core_variables). The including file turns them into the
-# compilers' options (dysize_core_options) and into the name of what is
-# built, DYSIZE_VARIANT, which the install and its package carry, so that
-# a project for another core cannot take it.
+# What the firmware toolchain files share: no operating system, dysize's
+# static library alone, for the core that the including file names; its
+# options (dysize_core_options) and DYSIZE_VARIANT, which the install
+# carries so that a project for another core cannot take it.
 set(CMAKE_SYSTEM_NAME Generic)
 string(JOIN ", " dysize_core_names ${dysize_core_variables})
 
-# The core is chosen when a build directory is first configured; another
-# core needs a build directory of its own, as every compiler check and
-# object of the old one is the old core's.
+# The core is chosen when a build directory is first configured.
 if(DEFINED CACHE{DYSIZE_BUILT_FOR} AND NOT "$CACHE{DYSIZE_BUILT_FOR}" STREQUAL "${DYSIZE_VARIANT}")
   message(FATAL_ERROR "dysize: this build directory was configured for ${DYSIZE_BUILT_FOR}, not "
     "${DYSIZE_VARIANT}: configure ${DYSIZE_VARIANT} in a build directory of its own (cmake -B DIR ...), "
@@ -18,12 +13,8 @@ if(DEFINED CACHE{DYSIZE_BUILT_FOR} AND NOT "$CACHE{DYSIZE_BUILT_FOR}" STREQUAL "
 endif()
 set(DYSIZE_BUILT_FOR "${DYSIZE_VARIANT}" CACHE INTERNAL "What this build directory is configured for")
 
-# The core's options come first in each language's flags, whatever flags a
-# user gives: CMAKE_<LANG>_FLAGS on the command line would replace what the
-# toolchain file gives through CMAKE_<LANG>_FLAGS_INIT, so they are put in
-# front of the user's in the cache. The user's own flags may not name a
-# core or a calling convention, which would contradict the build's: those
-# are the cache variables above.
+# The core's options come first in the flags, before a user's (which would
+# replace _INIT's); a user's flags may not name a core or convention.
 string(JOIN " " dysize_core_flags ${dysize_core_options})
 foreach(dysize_lang IN ITEMS C CXX ASM)
   set(CMAKE_${dysize_lang}_FLAGS_INIT "${dysize_core_flags}")
@@ -57,14 +48,10 @@ unset(dysize_at)
 unset(dysize_length)
 unset(dysize_help)
 
-# With no C library to link, CMake's checks of the compilers compile and
-# archive, and do not link.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ${dysize_core_variables})
 
-# Nothing of the build machine's libraries or headers is the target's; the
-# compilers know their own, and packages may come from a prefix of the
-# user's.
+# Nothing of the build machine's libraries or headers is the target's.
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

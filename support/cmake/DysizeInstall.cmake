@@ -1,19 +1,12 @@
-# Installs the header, the three libraries (the archive alone where the
-# platform has no shared libraries), a relocatable CMake package and
-# pkg-config files, and the manual page. The rules carry the components
-# that packagers split by: Runtime, the shared library that programs load,
-# and Development, everything that programs are built with.
+# The install: components Runtime (what programs load) and Development.
 include(CMakePackageConfigHelpers)
 
 set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize)
 set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR})
-# A firmware build is for one core and calling convention (DYSIZE_VARIANT,
-# from its toolchain file), and a program for another cannot run its code:
-# each installs its archive into a directory of its own, lib/VARIANT, and
-# its package as dysize-VARIANT, which find_package(dysize) finds beside
-# the others and takes only for a project of the same variant (its version
-# file refuses the others, naming both). So several cores install into one
-# prefix, as vendors ship an archive per core.
+# A firmware build is for one core and calling convention (DYSIZE_VARIANT):
+# its archive and package go apart (lib/VARIANT, dysize-VARIANT), and its
+# version file refuses a project of another variant, so that several cores
+# install into one prefix.
 if(NOT dysize_has_shared_libraries AND DYSIZE_VARIANT)
   set(dysize_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/dysize-${DYSIZE_VARIANT})
   set(dysize_archive_dir ${CMAKE_INSTALL_LIBDIR}/${DYSIZE_VARIANT})
@@ -28,19 +21,14 @@ endif()
 if(TARGET dysize_p)
   list(APPEND dysize_libraries dysize_p)
 endif()
-# (On Windows the DLL is a program's file, in bin, and its import library
-# libdysize.dll.a an archive, in lib.)
 install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
   ARCHIVE DESTINATION ${dysize_archive_dir} COMPONENT Development)
 
 if(TARGET dysize AND NOT WIN32)
-  # The development link name, libdysize.so, is a linker script that names
-  # dysize/needed.o and then libdysize.so.1, and the CMake package puts that
-  # object on its users' link lines itself (docs/linking.md). The linkers
-  # look for the script's relative names beside it, so the installed tree
-  # may move. (One script for each configuration, named as its library is.)
+  # libdysize.so is a linker script naming dysize/needed.o, then the
+  # library (docs/linking.md); its names are relative, so the tree may move.
   set(dysize_link_script
     ${PROJECT_BINARY_DIR}/link-script/$<CONFIG>/$<TARGET_LINKER_FILE_NAME:dysize>)
   file(GENERATE OUTPUT ${dysize_link_script}
@@ -58,9 +46,7 @@ INPUT(dysize/needed.o $<TARGET_SONAME_FILE_NAME:dysize>)
     RENAME needed.o COMPONENT Development)
 endif()
 if(WIN32)
-  # For Microsoft's linkers: dysize.lib, and the .def that it is made from,
-  # from which their lib.exe makes the same (lib /def:dysize.def
-  # /name:dysize.dll).
+  # For Microsoft's linkers: dysize.lib, and the .def that lib.exe takes.
   if(dysize_msvc_lib)
     install(FILES ${dysize_msvc_lib} DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
   endif()
@@ -88,13 +74,9 @@ install(FILES ${PROJECT_BINARY_DIR}/dysizeConfig.cmake
   ${PROJECT_BINARY_DIR}/dysizeConfigVersion.cmake DESTINATION ${dysize_cmake_dir}
   COMPONENT Development)
 
-# pkg-config files, written at install time, when the prefix is known. In
-# /usr, as a distribution's packages are, they name /usr, so that
-# pkg-config recognises the system's own directories and leaves them out of
-# the flags. Elsewhere they find the prefix from where they are installed
-# (${pcfiledir}), so that the installed tree may move. A directory given as
-# an absolute path, or lying outside the prefix, is named as it is. They
-# name the libraries of the configuration installed last.
+# pkg-config files, written at install time: in /usr they name /usr (which
+# pkg-config leaves out of the flags), elsewhere ${pcfiledir}, so that the
+# tree may move.
 set(dysize_pc_files dysize)
 if(TARGET dysize_p)
   list(APPEND dysize_pc_files dysize_p)
@@ -105,8 +87,6 @@ foreach(pc IN LISTS dysize_pc_files)
     set(pc_description "${PROJECT_DESCRIPTION}")
   else()
     set(pc_description "${PROJECT_DESCRIPTION}, built for profiling with gprof")
-    # -pg, as the target has it; MinGW-w64's profiler hook is a library of
-    # its own.
     string(APPEND pc_extra_libs " -pg")
     foreach(library IN LISTS dysize_profiler_library)
       string(APPEND pc_extra_libs " -l${library}")
@@ -127,9 +107,7 @@ foreach(pc IN LISTS dysize_pc_files)
     COMPONENT Development)
 endforeach()
 
-# The manual page is installed compressed, as Debian's are. The library's
-# pages carry a section suffix of their own, 3dysize, as OpenSSL's carry
-# 3ssl: `man 3dysize dysize` shows it.
+# The manual page, compressed, in a section of its own (`man 3dysize dysize`).
 set(man_source ${PROJECT_SOURCE_DIR}/man/dysize.3dysize)
 find_program(DYSIZE_GZIP gzip)
 if(DYSIZE_GZIP)

@@ -1,10 +1,6 @@
-# Writes one pkg-config file at install time (included by the install
-# script, with pc_name, pc_in, the install directories as given, and the
-# suffix of a Debug build's libraries).
+# Writes one pkg-config file at install time (from the install script).
 
-# A relative prefix (cmake --install --prefix DIR) is taken from the
-# directory that the install runs in, as CMake's own rules take it: an
-# install script's current source directory.
+# A relative prefix is taken from the directory that the install runs in.
 get_filename_component(CMAKE_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
 if(CMAKE_INSTALL_CONFIG_NAME STREQUAL "Debug")
   set(pc_library "${pc_name}${pc_debug_postfix}")
@@ -20,8 +16,7 @@ function(dysize_pc_dir given out)
   set(${out} "${full}" PARENT_SCOPE)
 endfunction()
 
-# Is PATH the prefix or below it? Then VAR is its path relative to the
-# prefix ("" for the prefix itself), and otherwise undefined.
+# In VAR, PATH relative to the prefix ("" for it), if it is the prefix or below.
 function(dysize_pc_under path var)
   file(RELATIVE_PATH rel "${CMAKE_INSTALL_PREFIX}" "${path}")
   if(NOT rel MATCHES "^\\.\\.(/|$)" AND NOT IS_ABSOLUTE "${rel}")

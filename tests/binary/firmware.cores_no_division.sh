@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# dysize divides by nothing on every core of a family, with gcc and with
-# clang, optimized for speed (-O2) and for size (-Os), and its size there:
-# the library's source compiled for each, as the firmware builds compile it,
-# and its dysize disassembled (libraries.no_division.sh). The cores without a divide
-# instruction (Cortex-M0 and M0+, RISC-V without M) would otherwise call
-# the run-time library's division; the others would divide.
+# dysize divides by nothing on every core of a family, with gcc and clang
+# at -O2 and -Os, and its size there (the cores without a divide
+# instruction would call the run-time library's division).
 #   firmware.cores_no_division.sh arm|riscv SOURCE_DIR GCC_CXX
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -17,7 +14,6 @@ case $family in
   *) echo "firmware.cores_no_division.sh: no family $family" >&2; exit 2 ;;
 esac
 riscv_abi() { if [[ $1 == rv32e* ]]; then echo ilp32e; else echo ilp32; fi; }
-# The options that make COMPILER (gcc or clang) build for CORE.
 core_options() {
   case $family/$1 in
     arm/gcc) echo "-mcpu=$2 -mthumb" ;;
@@ -28,10 +24,7 @@ core_options() {
 }
 make_work
 export OBJDUMP=$objdump
-# First, that the check sees each kind of division that the run-time
-# library does for these cores: signed and unsigned, 32 and 64 bits,
-# quotient and remainder, each compiled for the family's core without a
-# divide instruction.
+# First, the check sees each kind of the run-time library's division.
 case $family in
   arm) bare="-mcpu=cortex-m0 -mthumb" ;;
   riscv) bare="-march=rv32i -mabi=ilp32" ;;

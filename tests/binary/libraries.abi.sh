@@ -1,15 +1,7 @@
 #!/bin/sh
-# The shared library's ABI is the baseline's: abidiff (libabigail) finds no
-# change at all between abi/TARGET.abi and the library as built, not in the
-# exported functions, their parameter and result types, their symbol
-# versions, nor the SONAME. The machine is libraries.elf's to check: each
-# libabigail names it in a way of its own (Debian 12's cannot name RISC-V,
-# 13's can), so the baseline's name for it is not compared. A deliberate
-# change takes a new baseline:
-# scripts/abi-baseline (docs/releasing.md).
+# abidiff finds no change between the baseline and the library as built;
+# the machine, which each libabigail names its own way, is libraries.elf's.
 #   libraries.abi.sh BASELINE LIBRARY [DEBUG_POSTFIX]
-# DEBUG_POSTFIX: the suffix of a Debug build's library names, whose SONAME
-# is not the baseline's (libdysized.so.1); empty in other builds.
 set -u
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 baseline=$1 library=$2 postfix=${3:-}

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# The library's objects are built for the core and calling convention that
-# the build names, whatever flags its user added: their ELF attributes (the
-# architecture and its profile, Thumb or ARM code, the FPU and the calling
-# convention; for RISC-V the instruction set and the ABI flags) are those of
-# an empty source compiled here with the core's options.
+# The library's objects carry the ELF attributes of the build's core and
+# calling convention, whatever flags its user added: those of an empty
+# source compiled with the core's options.
 #   libraries.core_attributes.sh COMPILER LIBRARY OPTION...
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -12,7 +10,6 @@ readelf=${READELF:-readelf}
 make_work
 echo 'int core_reference;' >"$work/reference.c"
 "$cc" "$@" -c "$work/reference.c" -o "$work/reference.o"
-# The attributes that say what code it is, one a line, sorted and unique.
 attributes() {
   { "$readelf" -A "$1"; "$readelf" -h "$1"; } 2>/dev/null \
     | grep -E '^ *(Tag_CPU_arch|Tag_CPU_arch_profile|Tag_ARM_ISA_use|Tag_THUMB_ISA_use|Tag_FP_arch|Tag_ABI_VFP_args|Tag_RISCV_arch|Flags):' \

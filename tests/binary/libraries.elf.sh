@@ -1,30 +1,21 @@
 #!/usr/bin/env bash
-# What the built libraries are, checked with readelf, objdump and nm (the
-# target's, from $OBJDUMP and $NM): the target's ELF class, byte order and
-# machine (those of REFERENCE, an object that the build's compiler makes
-# with the build's flags), the one exported symbol, what the shared
-# library needs, its hardening, which library calls the profiler's hook,
-# and the version of the exported symbol. Each failing check is named.
+# The built libraries' ELF: the class, byte order and machine of REFERENCE
+# (an object of the build's compiler and flags), the one exported symbol,
+# what the shared library needs, its hardening, which library calls the
+# profiler's HOOK, and the exported symbol's version.
 #   libraries.elf.sh REFERENCE PROCESSOR HOOK SONAME libdysize.so libdysize.a libdysize_p.a [OBJECTS]
-# PROCESSOR: the build's processor family (i386, x86_64, aarch64, arm,
-# mips64el, ...), for the hardening that it has; HOOK: the profiler's entry
-# hook there; SONAME: the one that the project's version gives
-# (libdysize.so.1, libdysized.so.1 in a Debug build); OBJECTS: the shared
-# library's objects, separated by colons.
+# OBJECTS: the shared library's objects, separated by colons.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 reference=$1 machine=$2 hook=$3 soname=$4 so=$5 archive=$6 profiled=$7 objects=${8:-}
 nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 
 
-# Defined symbols of default visibility, global or weak, one name a line.
-# (The name is the last field and the section the one before it: POWER puts
-# "[<localentry>: 8]" between the visibility and the section.)
+# Defined symbols of default visibility, a name a line (POWER puts
+# "[<localentry>: 8]" before the section).
 exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
 entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ && !seen {getline; print $2; seen = 1}'; }
 
-# kind FILE: the ELF class, byte order and machine of FILE's header (of each
-# member of an archive), one line each kind.
 kind() {
   readelf -h "$1" | awk -F': *' '/^ *Class:/ {c = $2} /^ *Data:/ {d = $2} /^ *Machine:/ {print c ", " d ", " $2}' | sort -u
 }
@@ -53,9 +44,8 @@ check "libdysize.a has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" "$archiv
 check "libdysize.so has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" -D "$so")"
 
 if [ "$machine" = mips64el ]; then
-  # GNU ld makes no RELRO segment on MIPS, which keeps .dynamic read-only
-  # in the text segment. The one writable section is the GOT, holding only
-  # the two entries that the dynamic loader itself fills in.
+  # GNU ld makes no RELRO segment on MIPS: .dynamic is read-only in the
+  # text segment, and the GOT holds only what the loader fills in.
   writable=$(readelf -SW "$so" | sed -n 's/^ *\[ *[0-9]*\] //p' | awk '$7 ~ /W/ {print $1}' | tr '\n' ' ')
   check "no RELRO on MIPS: the one writable section is the loader's GOT ($writable)" test "$writable" = ".got "
 else
@@ -64,24 +54,18 @@ fi
 check "full RELRO: BIND_NOW" grep -Eq 'BIND_NOW|Flags: NOW' <<<"$dynamic"
 check "non-executable stack" grep -Eq 'GNU_STACK.* RW +0x' <<<"$(readelf -lW "$so")"
 check "no text relocations" bash -c '! grep -q TEXTREL' <<<"$dynamic"
-# The options that the library's code was compiled with, as it records
-# them (-frecord-gcc-switches). Under gcc's link-time optimization the
-# library may record none of them, and its objects are the optimizer's,
-# which keep the compile's options in a section of their own.
+# The options the code was compiled with (under gcc's LTO, the objects'
+# own section holds them).
 recorded=$(readelf -p .GCC.command.line "$so" 2>/dev/null || true)
 IFS=: read -ra object_list <<<"$objects"
 for o in "${object_list[@]}"; do
   recorded+=$(readelf -p .GCC.command.line -p .gnu.lto_.opts "$o" 2>/dev/null || true)
 done
-# The stack protector in force is the last of its switches on a command
-# line (-fno-stack-protector after -fstack-protector-strong turns it off).
+# The stack protector in force is the last of its switches.
 protectors=$(grep -o -E -- '-f(no-)?stack-protector[-a-z]*' <<<"$recorded" || true)
 last=$(tail -n 1 <<<"$protectors")
 check "built with -fstack-protector-strong in force (the last of '$(tr '\n' ' ' <<<"$protectors")')" \
   test "$last" = -fstack-protector-strong
-# Against control-flow hijacking, what the processor has: on x86 indirect
-# branch tracking and the shadow stack, on arm64 branch target
-# identification and pointer authentication.
 case $machine in
   i386|x86_64)
     check "built with -fcf-protection: IBT and SHSTK notes" \

@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
-# What the Windows libraries are, read with the target's objdump and nm
-# ($OBJDUMP, $NM): dysize.dll's format, its export table (dysize alone,
-# under its own name), its import table (the system's KERNEL32.dll and
-# msvcrt.dll alone, nothing of the compiler's), its DllCharacteristics
-# (ASLR, with the whole address space on x64, and no-execute data) and its
-# time stamp (none); the import libraries' DLL and symbols (GNU ld's
-# libdysize.dll.a, and dysize.lib for Microsoft's linkers, where it is
-# made: "-" where not); the archives' format, their SafeSEH marking on x86
-# (@feat.00, bit 0), and which one calls the profiler's hook. Each failing
-# check is named.
+# The Windows libraries ($OBJDUMP, $NM): dysize.dll's export table (dysize
+# alone), imports (KERNEL32.dll and msvcrt.dll alone), DllCharacteristics
+# and no time stamp; the import libraries' DLL and symbols; the archives'
+# SafeSEH marking on x86, and which calls the profiler's HOOK.
 #   libraries.pe.sh PROCESSOR HOOK dysize.dll libdysize.dll.a libdysize.a libdysize_p.a dysize.lib|-
-# PROCESSOR: x86_64 or i386; HOOK: the profiler's entry hook, by its C name.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 machine=$1 hook=$2 dll=$3 implib=$4 archive=$5 profiled=$6 msvc_lib=${7:--}
@@ -25,10 +18,8 @@ case $machine in
 esac
 
 headers=$("$objdump" -p "$dll")
-# The export table's names: the last field of each entry ("[   0] dysize",
-# or with the ordinal and hint before the name, as newer binutils print it)
-# in the "[Ordinal/Name Pointer] Table", whose heading and column titles
-# differ between binutils' versions.
+# The export table's names (the entries' last field; the headings differ
+# between binutils' versions).
 exports=$(awk '/^\[Ordinal\/Name Pointer\] Table/ {t=1; next} t && NF == 0 {t=0}
                t && $1 ~ /^\[/ {print $NF}' <<<"$headers" | sort | tr '\n' ' ')
 imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers" | sort -f | tr '\n' ' ')

@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
-# The exported symbol's version, as programs and libraries see it:
-# - a library linked with -ldysize, loaded beside the test's stand-in
-#   library, which defines dysize under a version node of its own and comes
-#   first in the lookup order, gets this library's answers;
-# - what the version node does not change: a definition in the program
-#   itself, preloaded, or in an unversioned library that comes first, takes
-#   the call, as ELF has it;
-# - a program linked against a libdysize.so.1 without a version node runs
-#   unchanged against this one.
+# The exported symbol's version: a library linked with -ldysize gets this
+# library's answers beside a stand-in that defines dysize under another
+# version and comes first; ELF's own order (the program, a preload, an
+# unversioned library first) is unchanged; a program linked against a
+# libdysize.so.1 without versions runs against this one.
 #   libraries.symbol_version.sh LIBDYSIZE_SO INCLUDE_DIR SOURCE C_COMPILER CXX_COMPILER [TARGET_OPTION]
-# The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
@@ -17,14 +12,12 @@ so=$1 include=$2 source=$3 cc=$4 cxx=$5 target=${6:-}
 t=(${target})
 here=$(cd "$(dirname "$0")/libraries.symbol_version" && pwd)
 libdir=$(cd "$(dirname "$so")" && pwd)
-# The name that -l takes: dysize, or dysized in a Debug build.
 name=$(basename "$so" | sed 's/^lib//; s/\.so.*//')
 make_work
 
 # libbar.so needs libdysize.so.1; libother.so defines dysize under OTHER_1.
 "$cc" "${t[@]}" -fPIC -shared -o "$work/libbar.so" -I"$include" "$here/bar.c" -L"$libdir" -l"$name"
 "$cc" "${t[@]}" -fPIC -shared -o "$work/libother.so" "$here/other.c" -Wl,--version-script="$here/other.map"
-# The program's lookup order: itself, libbar, libother, then libbar's libdysize.
 "$cc" "${t[@]}" -o "$work/main" "$here/main.c" -L"$work" -lbar -lother -Wl,-rpath-link,"$libdir"
 out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/main" 2>&1) || out="$out (exit status $?)"
 if [ "$out" = "366 365" ]; then
@@ -33,10 +26,8 @@ else
   echo "FAIL  beside libother, libbar (linked with -ldysize) answered: $out; want 366 365"; fail=1
 fi
 
-# ELF's own order, by design: a definition in the program itself, in a
-# library of LD_PRELOAD, or in a library without version nodes that comes
-# before libdysize in the lookup order, takes the call (the loader accepts
-# an unversioned definition for any version). All three answer -1 here.
+# ELF's own order: the loader accepts an unversioned definition for any
+# version. All three answer -1 here.
 "$cc" "${t[@]}" -fPIC -shared -o "$work/libstandin.so" "$here/../../integration/libraries.link_matrix/standin.c"
 "$cc" "${t[@]}" -o "$work/own" "$here/main.c" "$here/../../integration/libraries.link_matrix/standin.c" -L"$work" -lbar \
   -Wl,-rpath-link,"$libdir"
@@ -46,8 +37,7 @@ for how in "a definition in the program itself" "a library of LD_PRELOAD" \
            "an unversioned library before libdysize"; do
   case $how in
     *itself) out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/own" 2>&1) || out="$out (exit status $?)" ;;
-    # (An emulator may be a program of this machine's that the loader tries
-    # to preload the library into too, and says so: only the output counts.)
+    # (An emulator may report its own preload failing: the output counts.)
     *PRELOAD) out=$(LD_PRELOAD=$work/libstandin.so LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" \
                       "$work/main" 2>"$work/preload.log") || out="$out (exit status $?) $(cat "$work/preload.log")" ;;
     *) out=$(LD_LIBRARY_PATH=$work:$libdir "${emulator[@]}" "$work/first" 2>&1) || out="$out (exit status $?)" ;;
@@ -59,8 +49,7 @@ for how in "a definition in the program itself" "a library of LD_PRELOAD" \
   fi
 done
 
-# A libdysize.so.1 without a version node, and a program built against it
-# (a Debug build's library is named apart, and replaces no libdysize.so.1).
+# A libdysize.so.1 without a version node (a Debug build's is named apart).
 if [ "$name" != dysize ]; then
   echo "skipped: $(basename "$so") is a Debug build's, named apart: no program of libdysize.so.1 runs against it"
   exit $fail

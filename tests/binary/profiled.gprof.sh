@@ -1,14 +1,8 @@
 #!/usr/bin/env bash
-# End to end with the system profiler: a program built with -pg against the
-# profiled archive calls dysize N times from count_days; gprof must report
-# exactly N calls of dysize, all from count_days.
+# A -pg program against the profiled archive calls dysize N times from
+# count_days: gprof reports exactly N calls, all from CALLER.
 #   profiled.gprof.sh [--count-unchecked] PROGRAM [GPROF [CALLER]]
-# GPROF: the target's gprof (default gprof); CALLER: an extended regular
-# expression for the caller's name (default count_days). The program runs
-# through $DYSIZE_EMULATOR. With --count-unchecked (64-bit Windows, whose
-# gprof reads counts that MinGW-w64's profiler did not write), the count
-# that gprof shows is printed and not checked: only that dysize is in the
-# profile, called from CALLER.
+# --count-unchecked: 64-bit Windows, whose gprof misreads MinGW-w64's counts.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 unchecked=""
@@ -28,7 +22,6 @@ out=$("${emulator[@]}" "$prog" "$calls" | tr -d '\r')  # (Windows ends its lines
 [ -s gmon.out ] || { echo "FAIL: the program wrote no gmon.out"; exit 1; }
 "$gprof" -b "$prog" gmon.out >report.txt
 
-# Flat profile: "... calls ... dysize"; the calls column is the 4th field.
 flat=$(awk '/^Flat profile/ {f=1} /Call graph/ {f=0} f && $NF == "dysize"' report.txt)
 echo "flat profile: $flat"
 if [ -n "$unchecked" ]; then
@@ -39,7 +32,6 @@ elif [ "$(awk '{print $4}' <<<"$flat")" != "$calls" ]; then
   echo "FAIL: want $calls calls of dysize"; fail=1
 fi
 
-# Call graph: the line above dysize's own entry names its caller, "N/N count_days".
 parent=$(awk '/^\[[0-9]+\]/ && $NF ~ /^\[/ && $(NF-1) == "dysize" {print prev; exit} {prev=$0}' report.txt)
 echo "call graph:   $parent"
 grep -Eq "[[:space:]]$calls/$calls[[:space:]]+($caller) " <<<"$parent" \

@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# dysize on clean roots of Debian 11, 12 and 13 (mmdebstrap, cached a week
-# under build/distro/), all three at once: distro_test/packages.sh on 12
-# and 13, distro_test/oldest.sh on 11; docs/building.md's "Tested on" says
-# what runs on each. Each step is named and time-limited, and a failing
-# step's log is shown.
+# dysize on clean roots of Debian 11, 12 and 13 at once (distro_test/;
+# docs/building.md's "Tested on" says what runs on each).
 #   distro_test.sh SOURCE_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,7 +25,6 @@ source "$src/tests/distro/roots.sh"
 work=$(mktemp -d /tmp/dysize-distro.XXXXXX) DYSIZE_DISTRO_WORK=$work
 cleanup() {
   local m
-  # The mounts of every root, innermost first.
   for m in $(awk -v w="$work/" 'index($2, w) == 1 {print $2}' /proc/mounts | sort -r); do
     umount -l "$m" 2>/dev/null || true
   done
@@ -36,8 +32,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Each release's root first: where the archive cannot be reached, the test
-# is skipped, and says why.
+# Where the archive cannot be reached, the test is skipped, and says why.
 for r in "${releases[@]}"; do
   status=0
   why=$(root_tarball "$r" 2>&1 >/dev/null) || status=$?
@@ -48,14 +43,12 @@ for r in "${releases[@]}"; do
   fi
 done
 
-# The source package, made once here as a maintainer makes it.
 "$src/tests/support/copy_source.sh" "$src" "$work/source/dysize"
 if ! (cd "$work/source/dysize" && timeout 600 dpkg-buildpackage -S -us -uc) >"$work/source.log" 2>&1; then
   cat "$work/source.log"; echo "FAIL  dpkg-buildpackage -S"; exit 1
 fi
 rm -rf "$work/source/dysize"
-# The releases that NEWS.md records (each with its commit), oldest first,
-# and their tarballs, for the upgrade (from a git checkout: scripts/dist).
+# The releases of NEWS.md, oldest first, for the upgrade (from git alone).
 DYSIZE_DISTRO_RELEASES=""
 if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   for v in $("$src/scripts/dist" --releases | awk '{print $1}' | tac); do

@@ -1,13 +1,7 @@
-# Clean roots of Debian releases, made with mmdebstrap and kept as tarballs
-# in the project's build/distro/, made anew after a week; shared by the
-# distribution test and the package test.
+# Clean roots of Debian releases (mmdebstrap), kept a week as tarballs in
+# build/distro/; minbase is piuparts' base.
 #   source roots.sh; root_tarball RELEASE [minbase]   prints the tarball's path
-# It returns 1 when mmdebstrap fails, and 2 when the archive could not be
-# reached (its package lists not fetched: no network, or no mirror), having
-# said why on stderr; it never keeps a partial root.
-# The default variant is mmdebstrap's own; minbase (essential packages and
-# apt alone, gzipped, as piuparts takes it) is the base that piuparts
-# checks against.
+# Returns 1 when mmdebstrap fails, 2 when the archive cannot be reached.
 # shellcheck shell=bash
 dysize_roots=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/distro
 root_tarball() {
@@ -18,7 +12,6 @@ root_tarball() {
     name+=-minbase ending=tar.gz options=(--variant=minbase)
   fi
   if [ ! -s "$name.$ending" ] || [ -n "$(find "$name.$ending" -mtime +6)" ]; then
-    # (mmdebstrap takes the format from the name's ending.)
     LC_ALL=C timeout -k 30 900 mmdebstrap "${options[@]}" "$release" "$name.part.$ending" \
       >"$name.log" 2>&1 || status=$?
     if [ $status -ne 0 ]; then

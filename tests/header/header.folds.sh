@@ -1,22 +1,15 @@
 #!/bin/sh
-# The header lets the compiler fold calls with the same year, as a function
-# without side effects that reads no memory: compiled with optimization,
-# `dysize(year) + dysize(year)` calls dysize once, and so does a caller
-# that stores to memory between two such calls (which a function that only
-# may read memory would have to make twice).
-#   header.folds.sh SOURCE COMPILER [ARGS...]
-# SOURCE defines twice() and across_a_store().
+# With optimization, `dysize(year) + dysize(year)` calls dysize once, and so
+# does a caller that stores to memory between two calls (the function reads
+# no memory).
+#   header.folds.sh SOURCE COMPILER [ARGS...]   SOURCE: twice(), across_a_store()
 set -eu
 LC_ALL=C; export LC_ALL  # tools' output is read in the C locale
 source=$1; shift
 object=${source%.*}.o
 "$@" -O2 -c -o "$object" "$source"
-# The calls of dysize in each function, by their relocation records
-# (OFFSET TYPE SYMBOL), read with the target's objdump ($OBJDUMP): ELF's and
-# PE's alike (32-bit Windows names the symbols with C's underscore,
-# _dysize). MIPS marks a call with a second relocation, R_MIPS_JALR, a
-# hint for the linker: not a call of its own.
-# C++'s names are read demangled, without their parameters.
+# The calls of dysize in each function, by their relocations (MIPS's
+# R_MIPS_JALR is a hint, not a call).
 calls=$("${OBJDUMP:-objdump}" -dr -C "$object" | awk '
   /^[0-9a-f]+ <.*>:$/ {f = substr($0, index($0, "<") + 1); sub(/^_/, "", f); sub(/(\(.*)?>:$/, "", f)}
   $1 ~ /^[0-9a-f]+:$/ && $2 != "R_MIPS_JALR" && $3 ~ /^_?dysize([-+]|$)/ {n[f]++}

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix, exactly the files of
-# tests/support/installed.txt for its platform, library directory and build
-# type, and builds a user's programs against it (tests/support/consumers.sh).
+# Installs the build into a fresh prefix (exactly installed.txt's files)
+# and builds a user's programs against it (tests/support/consumers.sh).
 #   install.consumers.sh BUILD_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
-# TARGET_OPTION is what tells the compilers the toolchain file's target
-# (clang's --target), where they do not know it.
-# The programs run through $DYSIZE_EMULATOR, if set. On Windows
-# ($DYSIZE_WINDOWS) they are .exe files, their lines end in CR LF, and they
-# find dysize.dll as Windows finds a DLL, on the path (wine's WINEPATH),
-# where the install's bin is put; the installed tree is checked to be laid
-# out as on Windows.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 source "$(dirname "$0")/../support/needed.sh"
@@ -25,8 +17,6 @@ make_work
 cd "$work"  # (where the profiled programs write their gmon.out)
 prefix=$work/prefix
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-# The programs are built as the build built its own: its compilers,
-# toolchain file and flags.
 c_flags=$(cache CMAKE_C_FLAGS) cxx_flags=$(cache CMAKE_CXX_FLAGS)
 toolchain_args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx"
                 -DCMAKE_C_FLAGS="$c_flags" -DCMAKE_CXX_FLAGS="$cxx_flags")

@@ -1,19 +1,12 @@
 #!/usr/bin/env bash
-# The firmware build's install, as firmware projects take it in: exactly
-# the files of tests/support/installed.txt for firmware, in the directories of the
-# build's variant (the core, and its calling convention); a second core
-# installed into the same prefix leaves them all there; a project built
-# with the same toolchain file for the build's core finds dysize::dysize
-# (the archive), refuses the shared component, and its board program
-# passes on the board; a project for the second core builds against the
-# second core's archive; and a project for a core that nothing was
-# installed for, or with a toolchain file of its own that names no
-# variant, is refused when it configures, with both variants named,
-# whether it asks for a version or not.
-# A configured build directory refuses another core, and a project's own
-# flags may not name a core or calling convention.
+# A firmware install as projects take it in: the files of installed.txt in
+# the variant's directories, beside a second core's; a project of the
+# build's core finds the archive and passes on the board, one of the second
+# core builds against its archive, and one of a core never installed, or of
+# a toolchain file that names no variant, is refused, with or without a
+# version. A build directory keeps its core; a user's flags name none.
 #   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD START EMULATOR...
-# START is the board's start files, separated by commas, as absolute paths.
+# START: the board's start files, comma-separated absolute paths.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 build=$1 toolchain=$2 board=$3 start=$4; shift 4
@@ -24,13 +17,11 @@ cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
 variant=$(cached DYSIZE_BUILT_FOR) core=$(cached DYSIZE_CORE)
 version=$(project_version "$tests/../..")
-# This build's core, as the consumer's configure gives it.
 core_args=()
 for v in DYSIZE_CORE DYSIZE_FLOAT_ABI DYSIZE_FPU DYSIZE_ABI; do
   grep -q "^$v:" "$build/CMakeCache.txt" && core_args+=("-D$v=$(cached "$v")")
 done
-# Another core of the family, installed beside it, and one that nothing is
-# installed for.
+# Another core, installed beside it, and one that nothing is installed for.
 case $core in
   cortex-m3) other=cortex-m0 other_board=microbit ;;
   cortex-m*) other=cortex-m3 other_board=mps2-an385 ;;
@@ -52,7 +43,6 @@ check "installs the $(wc -l <<<"$expected") files of tests/support/installed.txt
   test "$expected" = "$present"
 [ "$expected" = "$present" ] || diff <(echo "$expected") <(echo "$present") || true
 
-# The other core, built and installed into the same prefix.
 if ! { timeout 300 cmake -S "$tests/../.." -B "$work/other" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
          -DDYSIZE_CORE="$other" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$config" \
        && timeout 300 cmake --build "$work/other" && timeout 120 cmake --install "$work/other" --prefix "$prefix"; \
@@ -61,16 +51,14 @@ if ! { timeout 300 cmake -S "$tests/../.." -B "$work/other" -G Ninja -DCMAKE_TOO
 fi
 both=$({ echo "$expected"; installed_files firmware all lib "$config" "$version" "$other"; } | sort -u)
 check "$other installed into the same prefix: both cores' files are there" test "$(files)" = "$both"
-# Its build directory keeps its core: another is refused, with the way out.
 status=0
 timeout 120 cmake "$work/other" -DDYSIZE_CORE="$core" >"$work/recore.log" 2>&1 || status=$?
 check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a new directory" \
   bash -c '[ "$1" -ne 0 ] && grep -q "in a build directory of its own" <<<"$2"' - "$status" \
   "$(tr -s ' \n' ' ' <"$work/recore.log")"
 
-# configure NAME ARGS...: configures the firmware project in $work/NAME
-# against the prefix; its log is $work/NAME.log. consumer NAME ARGS...:
-# configures and builds it.
+# configure NAME ARGS...: the firmware project in $work/NAME against the
+# prefix (log $work/NAME.log); consumer NAME ARGS...: and builds it.
 configure() {
   local name=$1; shift
   timeout 300 cmake -S "$tests/install.firmware" -B "$work/$name" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -80,9 +68,7 @@ configure() {
 consumer() { configure "$@" && timeout 300 cmake --build "$work/$1" >>"$work/$1.log" 2>&1; }
 found() { sed -n 's/^dysize_DIR:PATH=//p' "$work/$1/CMakeCache.txt"; }
 
-# (A project asks find_package for no version, as docs/firmware.md does,
-# or for one, as the README does: the first project asks for none, the
-# second for 1.0, and the refusals are asked both ways.)
+# (The first project asks for no version, the second for 1.0.)
 if consumer own "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board"; then
   check "a project for $variant finds its package ($(basename "$(found own)"))" \
     test "$(found own)" = "$prefix/lib/cmake/dysize-$variant"
@@ -103,8 +89,6 @@ else
   tail -n 30 "$work/for-other.log"; check "a firmware project for $other builds against the install" false
 fi
 
-# A core or calling convention in a user's own flags would contradict the
-# cache variables: it is refused, naming them.
 case $core in cortex-m*) own_flag=-mfloat-abi=hard ;; *) own_flag=-mabi=ilp32f ;; esac
 if consumer own-flags "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board" -DCMAKE_C_FLAGS="-Os $own_flag"; then
   check "a project whose CMAKE_C_FLAGS say $own_flag is refused" false
@@ -113,8 +97,8 @@ else
     grep -q "which the cache variables DYSIZE_CORE, " <<<"$(tr -s ' \n' ' ' <"$work/own-flags.log")"
 fi
 
-# refused NAME WHAT PATTERN ARGS...: a project that configures with ARGS is
-# refused, and says PATTERN, asking find_package for no version and for 1.0.
+# refused NAME WHAT PATTERN ARGS...: refused, saying PATTERN, with and
+# without a version asked.
 refused() {
   local name=$1 what=$2 pattern=$3 version; shift 3
   for version in "" 1.0; do
@@ -130,7 +114,6 @@ refused() {
 }
 refused absent "$absent_variant, which nothing was installed for," \
   "firmware for $variant; this project builds for $absent_variant" "${absent[@]}"
-# A toolchain file of the project's own, which names no variant.
 printf 'include("%s")\nunset(DYSIZE_VARIANT)\n' "$toolchain" >"$work/own-toolchain.cmake"
 refused no-variant "a toolchain file that names no DYSIZE_VARIANT" \
   "firmware for $variant; this project names no DYSIZE_VARIANT" \

@@ -1,7 +1,5 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and builds the Meson project of a
-# user's against it, finding dysize once by pkg-config and once by CMake;
-# each program must print the right day counts from the installed library.
+# A user's Meson project against a fresh install, by pkg-config and CMake.
 #   install.meson.sh BUILD_DIR C_COMPILER
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -21,8 +19,6 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 # (libdysized.so.1 in a Debug build)
 soname=$(cd "$prefix" && find . -name 'libdysize*.so.1' -printf '%f\n')
 libdir=$(dirname "$(find "$prefix" -name "$soname")")
-# The package's directory, where it was installed, whatever the library
-# directory; CMake finds dysizeConfig.cmake at the top of a prefix too.
 config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
 
 for method in pkg-config cmake; do

@@ -1,24 +1,10 @@
 #!/usr/bin/env bash
-# Programs of Microsoft's ABI against an install of dysize for Windows (an
-# install tree, or an unpacked zip): tests/install/install.msvc/caller.c compiled by clang-cl
-# as C (/TC /W4 /WX) and as C++17 (/TP /std:c++17 /W4 /WX), each linked by
-# lld-link under its defaults (/SAFESEH on x86 among them) through dysize.lib,
-# bound to the install's dysize.dll (its import table says so), and through
-# libdysize.a, with dysize in the program (no import of the DLL); each run
-# under wine. With --cmake, also a clang-cl CMake project
-# (tests/install/install.msvc/consumer) that finds the package, links dysize::dysize and
-# dysize::dysize_static, copies its runtime DLLs beside its programs and
-# runs them; and is refused the profiled component, with the reason; and
-# pkg-config's --msvc-syntax flags name a library that the install holds.
-# The programs have an entry point of their own and link no C runtime,
-# but on x64 where wine's development files hold ucrtbase.dll's import
-# library and the C runtime's headers: there they print with printf. (On
-# x86, wine's import libraries are GNU dlltool's, which /SAFESEH refuses.)
+# Programs of Microsoft's ABI (clang-cl, lld-link's defaults) against a
+# Windows install or unpacked zip, run under wine: C and C++17, through
+# dysize.lib and libdysize.a; /Gz and /Gv callers; with --cmake, a clang-cl
+# CMake project, refused the profiled component; pkg-config --msvc-syntax.
 #   install.msvc.sh [--cmake] PREFIX|BUILD_DIR PROCESSOR [DEBUG_POSTFIX]
-# A build directory is installed into a fresh prefix first.
-# Also: the header under clang-cl with __cplusplus held back, as cl.exe
-# holds it, and callers built with /Gz and /Gv.
-# PROCESSOR: x86_64 or i386. A missing tool skips the test, naming it.
+# (No C runtime but on x64, where wine has ucrtbase's import library.)
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 cmake_too=""
@@ -26,7 +12,6 @@ if [ "$1" = --cmake ]; then cmake_too=yes; shift; fi
 prefix=$(cd "$1" && pwd) processor=$2 d=${3:-}
 here=$(cd "$(dirname "$0")/install.msvc" && pwd)
 
-# clang-cl is clang-cl-N on Debian (package clang-tools-N): the newest.
 clang_cl=$(command -v clang-cl || compgen -c clang-cl- | sort -t- -k3 -n | tail -n 1 || true)
 [ -n "$clang_cl" ] && clang_cl=$(command -v "$clang_cl")
 for tool in "$clang_cl:clang-cl (Debian: clang-tools)" lld-link:"lld-link (Debian: lld)" \
@@ -40,8 +25,7 @@ case $processor in
 esac
 crt=() crt_lib=()
 if [ -n "$wine_dir" ] && [ -f "$wine_dir/libucrtbase.a" ] && [ -f /usr/include/wine/wine/msvcrt/stdio.h ]; then
-  # (/GS-: the stack cookie that the inline printf checks lives in the
-  # C runtime's static part, which wine does not have.)
+  # (/GS-: the inline printf's stack cookie is in a static C runtime.)
   crt=(-DDYSIZE_TEST_PRINTF /GS- -imsvc /usr/include/wine/wine/msvcrt -imsvc /usr/include/wine/wine/windows)
   crt_lib=("$wine_dir/libucrtbase.a")
   echo "note: with a C runtime: ucrtbase.dll, through wine's import library and headers"
@@ -59,8 +43,6 @@ if [ -f "$prefix/CMakeCache.txt" ]; then
   prefix=$work/prefix
 fi
 dll=$prefix/bin/dysize$d.dll
-# runs DIR/EXE under wine: its exit status is the number of wrong answers;
-# with a C runtime, its output is compared too.
 runs() {
   local out status=0
   out=$(cd "$1" && timeout 300 "${emulator[@]:-wine}" "./$2" 2>"$work/wine.err") || status=$?
@@ -70,14 +52,12 @@ runs() {
 }
 imports() { llvm-readobj --coff-imports "$1" | awk '/Name: / {dll=$2} /Symbol: / {print dll, $2}'; }
 
-# The header in C++17 as cl.exe compiles it without /Zc:__cplusplus.
 check "clang-cl /TP /std:c++17, __cplusplus held back to 199711L: dysize is noexcept" \
   "$clang_cl" --target="$triple" /TP /std:c++17 /W4 /WX -Wsystem-headers -Wdeprecated \
   -I"$prefix/include" -c -Fo"$work/held_back.obj" \
   -- "$here/held_back.cpp"
 
-# C and C++ callers, and C callers whose default calling convention is
-# another (/Gz __stdcall, /Gv __vectorcall): the header's __cdecl holds.
+# /Gz and /Gv change the default calling convention: the header's __cdecl holds.
 for lang in c:/TC cxx:"/TP /std:c++17" c-gz:"/TC /Gz" c-gv:"/TC /Gv"; do
   kind=${lang%%:*}
   # shellcheck disable=SC2086
@@ -105,9 +85,7 @@ for lang in c:/TC cxx:"/TP /std:c++17" c-gz:"/TC /Gz" c-gv:"/TC /Gv"; do
 done
 [ -n "$cmake_too" ] || exit $fail
 
-# The CMake project, with a toolchain file such as a user of clang-cl on
-# Linux writes; there is no Windows SDK here, so its checks build static
-# libraries, and it links no default library.
+# A clang-cl toolchain file as a user writes one (no Windows SDK here).
 for tool in llvm-lib llvm-rc llvm-mt ninja pkg-config; do
   command -v "$tool" >/dev/null || { echo "skipped: the CMake project: $tool is not installed"; exit 77; }
 done
@@ -152,7 +130,6 @@ else
   check "the CMake project: the profiled component is refused, with the reason" \
     grep -q "profiled library is not for Microsoft's" "$work/cmake-profiled.log"
 fi
-# pkg-config's flags for Microsoft's linkers name dysize.lib.
 libs=$(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --msvc-syntax --libs dysize)
 named=$(grep -o '[^ ]*\.lib' <<<"$libs" | sed -n 1p)
 check "pkg-config --msvc-syntax --libs dysize ($libs) names a library of the install: $named" \

@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix and builds a C program against it
-# with pkg-config alone, with the build's C compiler and flags, linked to
-# the shared library and, with --static, to the archive; each must print
-# the right day counts, the first from the installed libdysize.so.1, and
-# each is a program of the build's target and C library: the machine and
-# the dynamic loader of REFERENCE, a program that the build made.
+# A C program against a fresh install with pkg-config alone, shared and
+# --static, built with the build's compiler and flags: it prints the days
+# and has REFERENCE's machine and loader (the build's C library).
 #   install.pkg_config.sh BUILD_DIR REFERENCE C_COMPILER [FLAGS...]
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -34,7 +31,6 @@ if grep -q 'NEEDED.*\[libdysize\.so\.1\]' <<<"$(readelf -d "$work/shared")"; the
 else
   echo "FAIL  pkg-config, shared: does not need libdysize.so.1"; fail=1
 fi
-# loader PROGRAM: its dynamic loader, none for a static program.
 loader() { readelf -lW "$1" | sed -n 's/.*Requesting program interpreter: \(.*\)\]$/\1/p'; }
 machine() { readelf -h "$1" | sed -n 's/^ *Machine: *//p'; }
 want_loader=$(loader "$reference")

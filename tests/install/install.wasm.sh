@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
-# A wasm32 build's install, as programs compiled for wasm32 take it in:
-# exactly the files of tests/support/installed.txt for wasm (the archive,
-# the header, the CMake package, dysize.pc, the manual page); a CMake
-# project built with the same toolchain file finds dysize::dysize and
-# dysize::dysize_static, the archive, and no dysize::dysize_p; a C program
-# compiled against it by the docs' command line, and one with pkg-config,
-# link; and their programs print the days under node.
+# A wasm32 install: exactly installed.txt's files; a CMake project with the
+# toolchain file finds the archive (no dysize_p); the docs' command line
+# and pkg-config link; the programs print the days under node.
 #   install.wasm.sh BUILD_DIR TOOLCHAIN_FILE C_COMPILER [TARGET_OPTION]
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -17,7 +13,6 @@ make_work wasm-install
 prefix=$work/prefix
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
-# The programs are built as the build built its own, with its flags.
 read -ra c_flags <<<"$(cached CMAKE_C_FLAGS)"
 cc+=(${c_flags[@]+"${c_flags[@]}"})
 version=$(project_version "$(dirname "$0")/../..")
@@ -50,7 +45,6 @@ else
   cat "$work/cmake.log"; echo "FAIL  a find_package(dysize) project builds"; fail=1
 fi
 
-# (docs/webassembly.md's command line, with this prefix)
 if timeout 120 "${cc[@]}" -I"$prefix/include" "$consumer/days.c" -o "$work/plain$exe" -L"$prefix/lib" -ldysize \
      >"$work/plain.log" 2>&1; then
   runs "the docs' command line: -I, -L, -ldysize" "$work/plain$exe"

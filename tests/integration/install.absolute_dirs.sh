@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# The project configured afresh as a user without GoogleTest configures it,
-# with absolute CMAKE_INSTALL_LIBDIR and CMAKE_INSTALL_INCLUDEDIR, built and
-# installed: it says that the tests are off, its pkg-config files name
-# those directories, and a user's programs build against the install
-# (tests/support/consumers.sh).
+# Configured afresh without GoogleTest (which it says turns the tests off),
+# with absolute install directories, which the .pc files then name; a
+# user's programs build against the install (tests/support/consumers.sh).
 #   install.absolute_dirs.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
-# As install.consumers.sh, whose programs these are.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 source "$(dirname "$0")/../support/needed.sh"

@@ -1,17 +1,9 @@
 #!/usr/bin/env bash
-# How the package installs, as packagers and users of several
-# configurations install it. From a fresh multi-config build (Ninja
-# Multi-Config) of the source:
-# - a relative prefix (cmake --install --prefix DIR) installs completely;
-# - the Runtime component is the shared library alone, and Development the
-#   rest;
-# - Release and Debug installed into one prefix each keep their own files,
-#   each configuration's import names its own build, and a consumer built
-#   in each configuration links and runs its own;
-# - find_package takes the components that name the three libraries, and
-#   names the one that it does not know.
+# How a fresh Ninja Multi-Config build installs: a relative prefix
+# completely; Runtime the shared library alone, Development the rest;
+# Release and Debug side by side in one prefix, each consumer linking its
+# own; find_package's components, an unknown one named.
 #   install.configurations.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
-# The programs run through $DYSIZE_EMULATOR, if set.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
@@ -20,7 +12,6 @@ for tool in ninja readelf pkg-config; do
 done
 here=$(cd "$(dirname "$0")/../support/consumer" && pwd)
 want=$days
-# The shared library's version, from the project's.
 version=$(project_version "$src")
 make_work
 cd "$work"
@@ -28,18 +19,14 @@ args=(-G "Ninja Multi-Config" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cx
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 run() { timeout 300 "$@" >>"$work/log" 2>&1 || { tail -n 40 "$work/log"; echo "FAIL  $*"; exit 1; }; }
 
-# (Without the tests: it checks what is installed, and they install
-# nothing; had it only hidden GoogleTest's package, the tests would build
-# GoogleTest from its sources in both configurations.)
+# (Without the tests, which install nothing.)
 run cmake -S "$src" -B build "${args[@]}" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_TESTING=OFF \
   -DDYSIZE_BUILD_EXAMPLES=OFF -DDYSIZE_BUILD_BENCH=OFF
 for config in Release Debug; do run cmake --build build --config "$config"; done
 files() { (cd "$1" && find . ! -type d | sed 's|^\./||' | sort | tr '\n' ' '); }
 
-# A relative prefix, as CMake's own rules take it: from the directory that
-# the install runs in.
+# A relative prefix is taken from the directory that the install runs in.
 run cmake --install build --config Release --prefix relative
-# Each install below is exactly the files of tests/support/installed.txt.
 listed() { installed_files elf "$1" lib Release "$version" | tr '\n' ' '; }
 check "a relative prefix installs every file, the pkg-config files and the manual page too" \
   test "$(files relative)" = "$(listed all)"
@@ -47,7 +34,6 @@ check "its pkg-config file finds the prefix" \
   test "$(PKG_CONFIG_PATH=$work/relative/lib/pkgconfig pkg-config --variable=libdir dysize \
           | xargs realpath)" = "$work/relative/lib"
 
-# The components.
 run cmake --install build --config Release --component Runtime --prefix runtime
 run cmake --install build --config Release --component Development --prefix development
 check "the Runtime component is the shared library: $(files runtime)" \
@@ -55,7 +41,6 @@ check "the Runtime component is the shared library: $(files runtime)" \
 check "the Development component is the rest, without the shared library" \
   test "$(files development)" = "$(listed Development)"
 
-# Two configurations in one prefix.
 run cmake --install build --config Release --prefix both
 run cmake --install build --config Debug --prefix both
 for config in Release Debug; do
@@ -84,7 +69,6 @@ for config in Release Debug; do
   check "$config: the consumer prints the days" test "$out" = "$want"
 done
 
-# find_package's components.
 mkdir components
 cat >components/CMakeLists.txt <<'CMAKE'
 cmake_minimum_required(VERSION 3.18...3.31)
@@ -97,7 +81,6 @@ for want in "shared static profiled" "static bogus"; do
     -DCMAKE_C_COMPILER="$cc" ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} "-DWANT=${want// /;}" \
     >components.log 2>&1 || status=$?
   if [ "$want" = "static bogus" ]; then
-    # (CMake folds the message's lines; they are joined again here.)
     check "find_package with an unknown component fails and names it in one sentence" \
       bash -c "[ $status -ne 0 ] && grep -qF \
         \"dysize has no component 'bogus': its components are shared (dysize::dysize), static\"" \

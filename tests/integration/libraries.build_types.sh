@@ -1,20 +1,9 @@
 #!/usr/bin/env bash
-# Every build type that users set, and none: the libraries are built with
-# the build's compilers in Debug, Release, RelWithDebInfo, MinSizeRel and
-# None (debhelper's, which adds no flags of CMake's own), dysize divides by
-# nothing in any of them (libraries.no_division.sh), the libraries are what
-# libraries.elf.sh checks (their exports and hardening) in each, and the
-# example prints the right days with each. Built at the top level with link-time optimization
-# (CMAKE_INTERPROCEDURAL_OPTIMIZATION) and installed, the archive holds code
-# that any compiler's link can use: a program that clang compiles and links
-# without link-time optimization takes its dysize from the archive that gcc
-# built (from objects of gcc's optimizer alone it could take none: the
-# program must define dysize itself), and prints the right days. That build installs
-# into lib64, and programs of a user's find it there (install.consumers.sh).
-# It runs in the x86 builds, whose programs run natively.
+# Every build type, and none (debhelper's): no division, the libraries as
+# libraries.elf.sh checks them, and the example right, in each. Built with
+# IPO and installed into lib64, the archive links into a program that clang
+# builds without LTO, and users' programs find the install.
 #   libraries.build_types.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE [TARGET_OPTION]]
-# TARGET_OPTION is what tells the compilers the toolchain file's target
-# (clang's --target), where they do not know it.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-} target=${5:-}
@@ -29,7 +18,6 @@ case $("$cc" $target -dumpmachine) in
   x86_64-*) processor=x86_64 ;;
   *) processor=i386 ;;
 esac
-# What the compiler makes for its target, which the libraries must be.
 # shellcheck disable=SC2086  # the target option is one word or none
 timeout 60 "$cc" $target -c -x c /dev/null -o "$work/reference.o"
 
@@ -66,8 +54,6 @@ for type in Debug Release RelWithDebInfo MinSizeRel None Release+IPO; do
   fi
 done
 
-# The IPO build, installed under lib64, which CMake on Debian does not
-# search: its users find the package where it was installed.
 status=0
 "$here/../install/install.consumers.sh" "$work/Release+IPO" "$cc" "$cxx" "$toolchain" $target \
   >"$work/consumers.log" 2>&1 || status=$?
@@ -79,7 +65,6 @@ else
   cat "$work/consumers.log"; echo "FAIL  Release+IPO, lib64: install.consumers.sh"; fail=1
 fi
 
-# The installed archive of the IPO build, linked by the other compiler.
 archive=$(find "$work/prefix" -name libdysize.a 2>/dev/null | sed -n 1p)
 if [ -n "$toolchain" ] || ! grep -q 'Free Software Foundation' <<<"$("$cc" --version 2>/dev/null)" \
    || [ "$("$cc" -dumpmachine | cut -d- -f1)" != "$(uname -m)" ]; then

@@ -1,15 +1,11 @@
 #!/usr/bin/env bash
-# The link matrix (see CMakeLists.txt here): with gcc and with clang, a
-# program and a shared library that call dysize are linked without and with
-# link-time optimization, by GNU ld with and without --as-needed, gold and
-# lld, and by -ldysize, pkg-config, find_package and add_subdirectory, with
-# a stand-in definition of dysize after the library on every link line.
-# Every cell must print this library's answers and record libdysize.so.1 as
-# needed. A cell whose tool is missing is skipped and names it; the test
-# then reports itself skipped, unless a cell failed.
+# The link matrix (CMakeLists.txt here): gcc and clang, without and with
+# LTO, GNU ld (with and without --as-needed), gold and lld, by -ldysize,
+# pkg-config, find_package and add_subdirectory, a stand-in dysize after the
+# library: every cell prints this library's answers and needs libdysize.so.1;
+# a cell whose tool is missing is skipped, naming it.
 #   libraries.link_matrix.sh BUILD_DIR SOURCE_DIR GCC G++ CLANG CLANG++ [TOOLCHAIN_FILE]
-# The compilers are those of the build's target (the toolchain file tells
-# clang the target); "-" for one that cannot be told it, which is skipped.
+# "-" for a compiler that cannot be told the target: skipped.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 build=$1 src=$2 toolchain=${7:-}
@@ -17,11 +13,8 @@ declare -A c_compiler=([gcc]=$3 [clang]=$5) cxx_compiler=([gcc]=$4 [clang]=$6)
 here=$(cd "$(dirname "$0")/libraries.link_matrix" && pwd)
 make_work
 prefix=$work/prefix
-# The SONAME that the programs must need, in DIR (libdysized.so.1 in a
-# Debug build).
 soname_in() { find "$1" -name 'libdysize*.so.1' -printf '%f\n' | sed -n 1p; }
-# A build without install rules (DYSIZE_INSTALL=OFF) has its embedded cells
-# alone.
+# (Without install rules, the embedded cells alone.)
 hows="installed embedded" config="" libdir=""
 if [ "${DYSIZE_INSTALLS:-1}" = 0 ]; then
   hows=embedded
@@ -29,7 +22,6 @@ if [ "${DYSIZE_INSTALLS:-1}" = 0 ]; then
 else
   cmake --install "$build" --prefix "$prefix" >/dev/null
   libdir=$(dirname "$(find "$prefix" -name "$(soname_in "$prefix")")")
-  # (Found where it was installed, whatever the library directory.)
   config=$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")
 fi
 want_app=$days want_main="366 365"
@@ -44,16 +36,14 @@ for compiler in gcc clang; do
   fi
   args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx")
   [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
-  # (Ninja, where it is installed: make spends a third of the matrix's
-  # time on its own bookkeeping for the hundred-odd small targets.)
+  # (Ninja where installed: make's bookkeeping is a third of the time.)
   ! command -v ninja >/dev/null || args+=(-G Ninja)
   if ! command -v "$cc" >/dev/null || ! command -v "$cxx" >/dev/null; then
     echo "skip     $compiler: $cc or $cxx is not installed"; skipped=1; continue
   fi
   for how in $hows; do
     dir=$work/$compiler-$how
-    # Programs linked by -ldysize find the installed library by the path;
-    # the others, and every program of the embedded build, by their RUNPATH.
+    # (-ldysize's programs find the library by the path, the others by RUNPATH.)
     if [ $how = installed ]; then
       way=(-Ddysize_DIR="$config") path=$libdir
     else

@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
-# The profiled library keeps its count under link-time optimization: a
-# program built with -pg and -O2 against dysize::dysize_p, once in a parent
-# project that embeds dysize with CMAKE_INTERPROCEDURAL_OPTIMIZATION=ON and
-# once with -flto against the libdysize_p.a of a dysize built and installed
-# with a distribution's LTO flags (-flto=auto -ffat-lto-objects), both as
-# Release builds, must show gprof
-# exactly the calls of dysize that it made (profiled.gprof.sh), from count_days
-# or from main, into which the optimizer may put count_days.
+# The profiled library keeps its count under LTO: -pg -O2 programs against
+# dysize::dysize_p, in a parent with CMAKE_INTERPROCEDURAL_OPTIMIZATION and
+# against an install built with a distribution's LTO flags, show gprof
+# exactly their calls of dysize (profiled.gprof.sh).
 #   profiled.gprof_lto.sh SOURCE_DIR C_COMPILER CXX_COMPILER GPROF [TOOLCHAIN_FILE]
-# The programs run through $DYSIZE_EMULATOR, if set, and carry the
-# suffix $DYSIZE_EXE_SUFFIX (.exe on Windows); $DYSIZE_GPROF_COUNT_UNCHECKED
-# is profiled.gprof.sh's --count-unchecked.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cc=$2 cxx=$3 gprof=$4 toolchain=${5:-}
@@ -29,8 +22,7 @@ fi
 skipped=0
 for how in embedded installed; do
   if [ $how = embedded ]; then
-    # CMake's interprocedural optimization archives clang's objects with
-    # llvm-ar, which a machine with clang alone may lack.
+    # (CMake's IPO archives clang's objects with llvm-ar, which may be missing.)
     if grep -q clang <<<"$("$cc" --version 2>/dev/null)" && [ -z "$(compgen -c llvm-ar)" ]; then
       echo "skip  embedded: CMake's interprocedural optimization with clang needs llvm-ar (Debian: llvm)"
       skipped=1; continue

@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
-# dysize as a part of another project's build, taken in with FetchContent
-# from a local git repository and with add_subdirectory: the parent's
-# variables and cache are as they were (the parent project checks that
-# itself), it has no build type, dysize compiles without -Werror and adds
-# no program or test of its own, and programs linked to dysize::dysize and
-# dysize::dysize_static print the right days, in the build tree and once
-# the parent has installed them. dysize::dysize is the kind of library that
-# the parent builds (BUILD_SHARED_LIBS, unset, ON and OFF); when it is
-# shared, dysize installs that library and nothing else. The parent may
-# build C++98, and, with clang, give sanitizers as directory options.
+# dysize in another project's build, by FetchContent (from a local git
+# repository) and add_subdirectory: the parent's variables and cache
+# untouched, no build type, no -Werror, no program or test of dysize's,
+# dysize::dysize of the parent's kind (BUILD_SHARED_LIBS unset, ON, OFF)
+# and installed with it; C++98 parents, and sanitizers as directory options.
 #   subproject.embedded.sh SOURCE_DIR C_COMPILER CXX_COMPILER [TOOLCHAIN_FILE]
-# The programs run through $DYSIZE_EMULATOR, if set. On Windows
-# ($DYSIZE_WINDOWS) they are .exe files whose lines end in CR LF; in the
-# build tree they find dysize.dll on the path (wine's WINEPATH), installed
-# beside themselves, as Windows finds a DLL.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1 cc=$2 cxx=$3 toolchain=${4:-}
@@ -25,10 +16,8 @@ if ! command -v git >/dev/null; then
   echo "skipped: FetchContent needs git"; exit 77
 fi
 
-# The shared library's version, from the project's.
 version=$(project_version "$src")
 make_work
-# A repository of the work tree as it is, committed or not.
 "$here/../support/copy_source.sh" "$src" "$work/dysize"
 git -C "$work/dysize" init -q -b main
 git -C "$work/dysize" add -A
@@ -38,7 +27,6 @@ skipped=0
 args=(-DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 [ -n "$toolchain" ] && args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
 
-# Each case: NAME, then the parent's own arguments.
 cases=("FetchContent|-DDYSIZE_REPOSITORY=$work/dysize"
        "add_subdirectory, BUILD_SHARED_LIBS=ON|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON"
        "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98"
@@ -76,7 +64,6 @@ for c in "${cases[@]}"; do
   if ! timeout 600 cmake --build "$build" -j "$(nproc)" >>"$build.log" 2>&1; then
     tail -n 40 "$build.log"; echo "FAIL  $how: the parent does not build"; fail=1; continue
   fi
-  # (FetchContent puts dysize's source under _deps/dysize-src.)
   programs=$(find "$build" -path "$build/_deps/dysize-src" -prune -o -type f -executable -print \
     | grep -v -e "/days_dysize$exe\$" -e "/days_dysize_static$exe\$" -e '/CMakeFiles/' -e '\.so[.0-9]*$' \
         -e '\.dll$' || true)
@@ -111,8 +98,7 @@ for c in "${cases[@]}"; do
     done
   done
   [ -n "$installs" ] || continue
-  # The parent's exported library, in a project of its own user's, which
-  # finds dysize's package through cal's.
+  # The parent's exported library, in its own user's project.
   user=$work/user-$n
   if timeout 300 cmake -S "$here/subproject.embedded/consumer" -B "$user" "${args[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
        >"$user.log" 2>&1 && timeout 300 cmake --build "$user" >>"$user.log" 2>&1; then

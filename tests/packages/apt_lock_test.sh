@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# The scripts' apt calls (scripts/apt.sh) wait for another process that
-# holds apt's lock: they say that they wait, and go on once it is let go;
-# held past their wait, they fail and say why. The lock is held by a
-# stand-in for another apt, as apt and dpkg hold it (an fcntl lock of
-# /var/lib/dpkg/lock-frontend); the call is apt-get check, which takes it
-# and changes nothing. As root.
+# scripts/apt.sh's calls wait for a process that holds apt's lock, saying
+# so, and fail past their wait, saying why (the lock as dpkg holds it).
 #   apt_lock_test.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 source "$1/scripts/apt.sh"
 make_work apt-lock
-# hold SECONDS: holds the lock in the background until SECONDS have passed
-# (or it is killed), once it has it.
+# hold SECONDS: holds the lock in the background for SECONDS.
 hold() {
   timeout 120 python3 -c 'import fcntl, os, sys, time
 fd = os.open("/var/lib/dpkg/lock-frontend", os.O_RDWR | os.O_CREAT, 0o640)

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# The Debian packages, end to end, a step each (debian_test/); it leaves
-# the machine as it found it. docs/packaging.md says what each step checks.
+# The Debian packages, end to end, a step each (debian_test/,
+# docs/packaging.md); skipped where libdysize packages are installed
+# already, unless DYSIZE_REPLACE_PACKAGES=1 lets it replace them.
 #   debian_test.sh SOURCE_DIR
-# With libdysize packages installed already it reports itself skipped,
-# unless DYSIZE_REPLACE_PACKAGES=1 lets it replace (and purge) them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 export DYSIZE_PACKAGES_SOURCE DYSIZE_PACKAGES_WORK DYSIZE_PACKAGES_CROSS
@@ -11,10 +10,7 @@ DYSIZE_PACKAGES_SOURCE=$(cd "$1" && pwd)
 DYSIZE_PACKAGES_WORK=""
 source "$here/debian_test/common.sh"
 
-# The builds' other Debian architectures, where the release's archive has
-# them (scripts/deps adds them): a cross build of the packages needs the
-# target's C library package, which Debian 12 has not for riscv64 nor 13
-# for mips64el.
+# The builds' other Debian architectures that the release's archive has.
 for arch in $(bash -c 'source "$1/scripts/lib.sh" && debian_archs' - "$src"); do
   if [[ " ${archs[*]} " == *" $arch "* ]]; then
     continue
@@ -40,7 +36,6 @@ trap 'purge || true; rm -rf "$work"' EXIT
 
 echo "== apt's lock, held by another process"
 "$here/apt_lock_test.sh" "$src" || fail=1
-# Without packages, nothing after the build can run.
 echo "== build"
 "$here/debian_test/build.sh" || exit 1
 for step in lintian reproducible contents installed piuparts; do

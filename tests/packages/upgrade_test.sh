@@ -1,18 +1,8 @@
 #!/usr/bin/env bash
-# Upgrades through the releases' packages to the tree's, as a user's machine
-# makes them with apt, in a clean root of the distribution test: each
-# release's packages are built from its source tarball; the oldest are
-# installed and a program is built against them; apt then upgrades both
-# packages to each later release's in turn, a program being built against
-# each, and last to the tree's. Every upgrade must succeed, leave no file
-# of the packages before it that the new ones do not own, and every
-# program built so far must still run and print its days. Everything is
-# purged at the end.
-#   upgrade_test.sh NEW_DEBS_DIR RELEASE_TARBALL...
-# RELEASE_TARBALL: dysize-VERSION.tar.gz (scripts/dist VERSION), oldest
-# first, releases of the tree's SONAME; NEW_DEBS_DIR holds the tree's
-# libdysize1 and libdysize-dev for this machine's architecture. Runs as
-# root, with apt.
+# Upgrades with apt through the releases' packages (each built from its
+# tarball) to the tree's, in a clean root: each upgrade leaves no file of
+# the packages before it, and every program built so far still runs.
+#   upgrade_test.sh NEW_DEBS_DIR RELEASE_TARBALL...   (oldest first; as root)
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 export DEBIAN_FRONTEND=noninteractive
@@ -25,14 +15,12 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-# The files (not directories) that the installed packages own.
 owned() {
   dpkg-query -L libdysize1 libdysize-dev | sort -u | while read -r f; do
     if [ -f "$f" ] || [ -L "$f" ]; then echo "$f"; fi
   done
 }
 
-# Each release's packages, built from its tarball in $work/VERSION.
 versions=() debs=()
 for tarball in "$@"; do
   tarball=$(realpath "$tarball") dir=$work/$(basename "$tarball" .tar.gz)

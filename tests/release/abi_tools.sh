@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# The ABI steps of a release, run as docs/releasing.md gives them, in a
-# clone of the tree: `scripts/abi-compare RELEASE` against the last release
-# that NEWS.md records finds no change on any target; and `scripts/abi-
-# baseline` remakes every target's baseline, each with the ABI of the one
-# committed (abidiff: another libabigail writes the same ABI in a format of
-# its own, so the bytes are not compared).
+# The release's ABI steps (docs/releasing.md), in a clone: abi-compare
+# against the last release finds no change, and abi-baseline remakes each
+# baseline with the committed ABI (abidiff: formats differ by version).
 #   abi_tools.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"

@@ -1,16 +1,9 @@
 #!/usr/bin/env bash
-# The source tarball builds as a user builds it, in the manner of `make
-# distcheck`: unpacked into a read-only directory (as root, a read-only
-# bind mount in a mount namespace of its own, since root writes through
-# file modes), configured out of tree, built and tested; installed into a
-# DESTDIR, where the install manifest must name exactly the expected files;
-# then uninstalled by the manifest, after which nothing may be left. A file
-# that the build needs and the tarball lacks fails it. The toolchain files
-# in it serve their users too: from the same read-only source, a firmware
-# build (Cortex-M0) and a WebAssembly build (WASI), configured as
-# docs/firmware.md and docs/webassembly.md say, build libdysize.a and pass
-# the tests that their platform's build has (where its tools are installed:
-# scripts/deps firmware wasm).
+# The source tarball builds as `make distcheck` would have it: from a
+# read-only directory, out of tree, built, tested, installed into a DESTDIR
+# (exactly the expected files) and uninstalled without a trace; and its
+# toolchain files build firmware (Cortex-M0) and WASI from it too, as the
+# docs say (where the tools are: scripts/deps firmware wasm).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -34,7 +27,6 @@ mkdir "$work/ro"
 tar -C "$work/ro" -xzf "$tarball"
 chmod -R a-w "$work/ro"
 
-# The build, test and install, with the source read-only.
 cat >"$work/build.sh" <<SCRIPT
 set -euo pipefail
 cmake -S "$work/ro/$name" -B "$work/build" -DDYSIZE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr/local >/dev/null
@@ -44,8 +36,8 @@ cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2
 grep "tests passed" "$work/ctest.log"
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 SCRIPT
-# readonly_run SCRIPT: runs SCRIPT with the source read-only; a write into
-# the source must fail there, or the check is void (status 3).
+# readonly_run SCRIPT: SCRIPT with the source read-only (as root, a
+# read-only bind mount); a write into the source must fail (status 3).
 readonly_run() {
   local readonly_build="touch '$work/ro/$name/x' 2>/dev/null && exit 3; bash '$1'"
   if [ "$(id -u)" -ne 0 ]; then
@@ -53,9 +45,7 @@ readonly_run() {
   elif unshare --mount --propagation private true 2>/dev/null; then
     unshare --mount --propagation private bash -c "mount --bind -o ro '$work/ro' '$work/ro' && $readonly_build"
   else
-    # In a chroot, where / is no mount point, a mount namespace cannot be
-    # made private: the read-only mount is made here, and undone on every
-    # way out.
+    # (In a chroot a mount namespace cannot be private: mounted here.)
     if [ -z "$mounted" ]; then mount --bind -o ro "$work/ro" "$work/ro"; mounted=yes; fi
     bash -c "$readonly_build"
   fi
@@ -66,9 +56,8 @@ else
   echo "FAIL  $name: does not build or test from a read-only source (status $?)"; exit 1
 fi
 
-# cross NAME OPTIONS...: a build with the tarball's toolchain files, out of
-# tree in build-NAME, from the read-only source: libdysize.a is built, and
-# every test of the build passes.
+# cross NAME OPTIONS...: a build with the tarball's toolchain files in
+# build-NAME: libdysize.a is built, and every test passes.
 cross() {
   local b=$work/build-$1; shift
   cat >"$b.sh" <<SCRIPT
@@ -98,7 +87,6 @@ else
   echo "FAIL  $name: the WebAssembly build for WASI from a read-only source (status $?)"; fail=1
 fi
 
-# Installed: exactly these files, and each of them in DESTDIR.
 version=$(project_version "$work/ro/$name")
 expected=$(installed_files elf all lib RelWithDebInfo "$version" | sed 's|^|/usr/local/|')
 manifest=$(sort "$work/build/install_manifest.txt")
@@ -112,8 +100,7 @@ else
   fail=1
 fi
 
-# Uninstalled by the manifest: nothing is left.
-# (The manifest has no newline at its end.)
+# Uninstalled by the manifest (which has no final newline): nothing is left.
 while read -r f || [ -n "$f" ]; do rm -f "$work/dest$f"; done <"$work/build/install_manifest.txt"
 find "$work/dest" -depth -type d -empty -delete
 if [ ! -e "$work/dest" ]; then

@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# The README's FetchContent example pins a release that is what it says:
-# NEWS.md records the pinned commit as that release, and the tarball that
-# `scripts/dist VERSION` makes has the pinned
-# SHA-256 and the pinned file name, and a project that takes it in by URL
-# and hash, as the README shows, builds and prints the right days.
+# The README's FetchContent example pins a release as NEWS.md records it,
+# with the tarball's SHA-256 and name; a project that takes it so builds.
 #   pinned_test.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -23,7 +20,6 @@ fi
 git clone -q "$src" "$work/clone"
 git -C "$work/clone" cat-file -e "$commit^{commit}" 2>/dev/null \
   || { echo "FAIL  the pinned commit $commit is not in the history"; exit 1; }
-# The release as NEWS.md records it, by its version.
 version=${file#dysize-} version=${version%.tar.gz}
 if ! grep -qx "Commit: $commit" <<<"$(grep -A2 -x "## \[$version\] - .*" "$work/clone/NEWS.md")"; then
   echo "FAIL  NEWS.md does not record release $version as commit $commit"; exit 1

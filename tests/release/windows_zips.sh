@@ -1,15 +1,9 @@
 #!/usr/bin/env bash
-# scripts/dist-windows gives the same bytes for the same commit from two
-# clones in different directories, with another umask and time zone, a
-# second later; the checksums check as documented; each zip holds the
-# install tree as Windows users expect it, with the licence and a README,
-# and its DLL and libraries are what tests/binary/libraries.pe.sh checks; a program
-# built against an unpacked zip, with its pkg-config flags, runs under wine
-# and prints the days; and programs of Microsoft's ABI, by hand and with
-# CMake, link against it and run (tests/install/install.msvc.sh --cmake).
-# And, on Debian 12, where they were made, scripts/dist-windows VERSION
-# remakes each release's zips, byte for byte, as published with it, from
-# the tree that its tarball has.
+# scripts/dist-windows: the same bytes from two clones (another directory,
+# umask, time zone, second); checksums that check; the install tree, the
+# licence and a README in each zip, its libraries as libraries.pe.sh checks
+# them; programs against an unpacked zip (pkg-config, Microsoft's ABI) run
+# under wine; and, on Debian 12, each release's zips remade byte for byte.
 #   windows_zips.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -20,8 +14,6 @@ for tool in x86_64-w64-mingw32-gcc-posix i686-w64-mingw32-gcc-posix wine python3
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/deps test)"; exit 77; }
 done
 make_work dysize-zips
-# (Programs run as the Windows builds' tests run theirs, in the prefix
-# that WINEPREFIX names, or in one of this test's own.)
 wine=("$src/scripts/wine-run" "$work/wine")
 rev=$(git -C "$src" rev-parse HEAD)
 git clone -q "$src" "$work/one"
@@ -47,7 +39,6 @@ for kind in win64:x86_64 win32:i686; do
   fi
   files=$(python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.extractall(sys.argv[2]);
 print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$kind")
-  # The install tree of a Release build (tests/support/installed.txt), the licence and a README.
   want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files windows all lib Release ""; } \
     | sed "s|^|$name/|" | sort | tr '\n' ' ')
   files=$(tr ' ' '\n' <<<"$files" | sort | tr '\n' ' ')
@@ -87,10 +78,8 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
   fi
 done
 
-# The releases' zips, as published with them. Their bytes are those of
-# Debian 12's MinGW-w64, LLVM and CMake: Debian 13's (gcc 14, CMake 3.31)
-# make another DLL, other archives and another CMake package of the same
-# tree, so the zips are remade on Debian 12 alone.
+# The releases' zips, as published: made by Debian 12's tools, whose
+# successors make other bytes of the same tree.
 release_system=$(. /etc/os-release 2>/dev/null; echo "${ID:-} ${VERSION_ID:-}")
 released="b391733dcbdb296490cdaa30356698b5d7210bc65757775bb62dc2f347e75f92  dysize-1.1.0-win64.zip
 33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip

@@ -1,17 +1,12 @@
 #!/bin/sh
-# The manual page renders as man renders it, its table through tbl first,
-# without a single warning, and man shows its NAME line; given the
-# profiler's hook of the build's architecture, the page names it.
+# The manual page renders without a warning, and names HOOK if given.
 #   docs.manpage.sh PAGE [HOOK]
-# The tools' output is read in the C locale.
 set -u
 page=$1 hook=${2:-}
 LC_ALL=C
 export LC_ALL
-# man-db runs its filters in a seccomp sandbox, which refuses the system
-# calls that a preloaded library may make (libfaketime's, under reprotest's
-# time variation, makes sem_open, and the page then renders empty); with a
-# library preloaded, man runs them without it.
+# (man-db's seccomp sandbox refuses what a preloaded library calls, such as
+# libfaketime under reprotest: with one preloaded, man runs without it.)
 if [ -n "${LD_PRELOAD:-}" ]; then
   MAN_DISABLE_SECCOMP=1
   export MAN_DISABLE_SECCOMP

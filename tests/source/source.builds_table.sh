@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
-# The table of builds (scripts/builds.txt) and the files that must agree
-# with it: a configure preset for every row and a row for every preset that
-# is not hidden; an ABI baseline abi/NAME.abi for every row that makes one
-# and such a row for every baseline, and no row checked against a baseline
-# that none makes; build, test and workflow presets for the loop's rows and
-# for no other; and tiers that tests/ has. A failure names what is on one
-# side alone.
+# scripts/builds.txt and what must agree with it: the presets, the ABI
+# baselines and who makes them, the loop's presets, the tiers; a failure
+# names what is on one side alone.
 #   source.builds_table.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -14,14 +10,12 @@ command -v python3 >/dev/null || { echo "skipped: python3 is not installed (scri
 builds=$(bash -c 'source "$1/scripts/lib.sh" && build_names' - "$src" | sort)
 abi_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names abi' - "$src" | sort)
 loop_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names loop' - "$src" | sort)
-# presets KIND: the names of the presets of KIND that are not hidden.
 presets() {
   python3 -c 'import json, sys
 for p in json.load(open(sys.argv[1])).get(sys.argv[2], []):
     if not p.get("hidden"):
         print(p["name"])' "$src/CMakePresets.json" "$1" | sort
 }
-# same WHAT LEFT_NAME LEFT RIGHT_NAME RIGHT: the two lists are the same.
 same() {
   local only_left only_right
   only_left=$(comm -23 <(echo "$3") <(echo "$5") | tr '\n' ' ')

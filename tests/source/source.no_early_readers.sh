@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# No bash script of the project pipes a command into a reader that may stop
-# before the command has written everything: grep -q, -m or -l, head, sed's
-# q, awk's exit outside END. Under pipefail (which every bash script sets)
-# the writer may then die of SIGPIPE, now and then, and its pipeline fail.
-# The scripts read such output whole first (a here-string, sed -n 1p). A
-# line that does it on purpose says so: "SIGPIPE on purpose".
+# No bash script pipes into a reader that may stop early (grep -q, -m, -l,
+# head, sed's q, awk's exit): under pipefail the writer may die of SIGPIPE.
+# A line that does it says "SIGPIPE on purpose".
 #   source.no_early_readers.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"

@@ -1,15 +1,9 @@
-# The programs of a user's against an install, which install.consumers and
-# install.absolute_dirs build: with find_package and with pkg-config alone,
-# from C and C++, each must run and print the right day counts; the C
-# programs linked to the archives must not need the C++ runtime; the
-# README's cc lines for a prefix of its own link and run; and a program
-# linked to dysize_p each way that the README gives is profiled, gprof
-# counting its calls of dysize. Sourced after tests/support/lib.sh and
-# needed.sh, with the install's prefix in $prefix, the compilers in $cc and
-# $cxx, their CMake arguments in toolchain_args, the target option (or
-# nothing) in $target, the build's C and C++ flags (or nothing) in $c_flags
-# and $cxx_flags, and $work, $want, $exe and $windows set; each failure sets
-# fail.
+# A user's programs against the install at $prefix (install.consumers,
+# install.absolute_dirs): find_package and pkg-config, C and C++, the
+# README's cc lines, the C programs without the C++ runtime, and dysize_p
+# profiled each way that the README gives. Sourced after lib.sh and
+# needed.sh, with $cc, $cxx, toolchain_args, $target, $c_flags, $cxx_flags,
+# $work, $want, $exe and $windows set; a failure sets fail.
 # shellcheck shell=bash
 consumer_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/consumer" && pwd)
 run() {  # run NAME PROGRAM: the program must print the expected days
@@ -19,20 +13,16 @@ run() {  # run NAME PROGRAM: the program must print the expected days
   if [ "$out" = "$want" ]; then echo "ok    $1"; else echo "FAIL  $1: printed $(printf %q "$out")"; fail=1; fi
 }
 
-# consumers: builds and runs them all against $prefix.
 consumers() {
   export WINEPATH="$prefix/bin${WINEPATH:+;$WINEPATH}"
 
-  # find_package, from a project outside this tree.
-  # (Found where it was installed, whatever the library directory.)
   cmake -S "$consumer_dir" -B "$work/consumer" -Ddysize_DIR="$(dirname "$(find "$prefix" -name dysizeConfig.cmake)")" \
     "${toolchain_args[@]}" >/dev/null
   cmake --build "$work/consumer" -j "$(nproc)" >/dev/null
   for t in dysize dysize_static dysize_p; do
     for lang in c cxx; do run "find_package: $lang linked to dysize::$t" "$work/consumer/${lang}_$t"; done
   done
-  # In a project of both languages, a C program takes an archive with the C
-  # linker: nothing of C++ in its link, and no libstdc++ among what it needs.
+  # A C program takes an archive with the C linker: no libstdc++.
   for t in dysize_static dysize_p; do
     needed=$(needed "$work/consumer/c_$t$exe" | tr '\n' ' ')
     link=$(cat "$work/consumer/CMakeFiles/c_$t.dir/link.txt")
@@ -43,12 +33,10 @@ consumers() {
     fi
   done
 
-  # pkg-config alone.
   pc=$(find "$prefix" -name dysize.pc)
   [ -n "$pc" ] || { echo "FAIL  the install has no dysize.pc; it has: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"; exit 1; }
   export PKG_CONFIG_PATH
   PKG_CONFIG_PATH=$(dirname "$pc")
-  # (The compilers as the build ran them: its target option and flags.)
   read -ra target_option <<<"$target ${c_flags:-}"
   read -ra cxx_option <<<"$target ${cxx_flags:-}"
   libdir=$(pkg-config --variable=libdir dysize)
@@ -65,9 +53,8 @@ consumers() {
   "$cxx" "${cxx_option[@]}" "$consumer_dir/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
   run "pkg-config: dysize_p" "$work/pc_profiled"
 
-  # The README's cc lines for a prefix that is not the system's (with the
-  # libraries' names as pkg-config gives them: a Debug build's carry its
-  # suffix).
+  # The README's cc lines for a prefix of its own (the names as pkg-config
+  # gives them: a Debug build's carry its suffix).
   includedir=$(pkg-config --variable=includedir dysize)
   name=$(pkg-config --libs-only-l dysize | awk '{print substr($1, 3)}')
   profiled=$(pkg-config --libs-only-l dysize_p | awk '{print substr($1, 3)}')
@@ -80,8 +67,7 @@ consumers() {
   "$cc" "${target_option[@]}" -I"$includedir" "$consumer_dir/days.c" -L"$libdir" -l:"lib$name.a" -o "$work/cc_static$exe"
   run "cc -I... -L... -l:libdysize.a" "$work/cc_static"
 
-  # Profiled, each way that the README gives: gprof counts every call of
-  # dysize in a program linked to dysize_p that asks for nothing more.
+  # gprof counts the calls in a program that links dysize_p and no more.
   gprof_caller=$consumer_dir/../gprof_caller.c
   # shellcheck disable=SC2046
   "$cc" "${target_option[@]}" "$gprof_caller" -o "$work/pc_gprof$exe" $(pkg-config --cflags --libs dysize_p)

@@ -1,20 +1,15 @@
-# GoogleTest, for the behaviour tests; building and installing the library
-# does not need it. Where the target has no GoogleTest package (a cross
-# build for which the release has none, Windows), it is built here from its
-# sources. dysize_has_googletest says whether the tests can be built.
+# GoogleTest, from its package or else its sources; dysize_has_googletest
+# says whether the tests can be built.
 
-# WebAssembly: WASI has no threads, and no exceptions in Debian's clang;
-# Emscripten's threads are web workers, with memory shared between them,
-# which every object of a threaded program is compiled for.
+# WebAssembly: WASI has no threads nor exceptions; Emscripten's threads
+# need every object compiled for shared memory.
 set(dysize_test_link_options "")
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(dysize_test_threads OFF)
   set(gtest_disable_pthreads ON CACHE BOOL "GoogleTest without threads (WASI has none)")
-  # (GoogleTest includes <csignal>, which a newer wasi-libc has only as
-  # an emulation, in a library of its own.)
+  # (<csignal> is an emulation in a newer wasi-libc.)
   add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0 _WASI_EMULATED_SIGNAL)
-  # (A newer wasi-libc's start refers to main weakly, which takes no
-  # member of an archive: gtest_main's main is named to the linker.)
+  # (A newer wasi-libc refers to main weakly: gtest_main's is named.)
   set(dysize_test_link_options -lwasi-emulated-signal LINKER:--undefined=__main_argc_argv)
   add_compile_options(-fno-exceptions)
 elseif(EMSCRIPTEN)
@@ -26,7 +21,6 @@ else()
   set(dysize_test_threads ON)
 endif()
 
-# (A build machine's GoogleTest package is never wasm32's.)
 if(NOT CMAKE_SYSTEM_NAME MATCHES "^(WASI|Emscripten)$")
   find_package(GTest CONFIG QUIET)
 endif()
@@ -58,8 +52,7 @@ else()
 endif()
 include(GoogleTest)
 
-# Some 32-bit processors (armel's ARMv5) have no 64-bit atomic operations
-# of their own; the compiler then calls libatomic for the tests' counters.
+# (armel's ARMv5 has no 64-bit atomics: the counters call libatomic.)
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS -std=c++17)
 check_cxx_source_compiles("#include <atomic>
@@ -73,8 +66,7 @@ else()
   set(atomic_library atomic)
 endif()
 
-# How long listing a test program's tests may take: under wine the first
-# program that runs makes the build's wine prefix (scripts/wine-run).
+# (Under wine, the first program makes the build's wine prefix.)
 if(WIN32)
   set(discovery_timeout 300)
 else()

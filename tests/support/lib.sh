@@ -1,39 +1,32 @@
-# What the test scripts share; each sources it right after its
-# `set -euo pipefail`.
+# What the test scripts share, sourced after `set -euo pipefail`.
 # shellcheck shell=bash
 export LC_ALL=C  # tools' output is read in the C locale
 
-# What the consumer programs of the tests (tests/support/consumer and the others
-# built after them) print: the days of 1900, 2000, 2024 and -400.
+# What the consumer programs print: the days of 1900, 2000, 2024 and -400.
 days=$'1900 365\n2000 366\n2024 366\n-400 366'
 
-# The command line that runs the target's programs ($DYSIZE_EMULATOR, split
-# at spaces: qemu-user or wine, with their options), empty natively.
+# The target's programs' runner ($DYSIZE_EMULATOR), empty natively.
 # shellcheck disable=SC2206
 emulator=(${DYSIZE_EMULATOR:-})
 
 # project_version SOURCE_DIR: the version in the project's project() call.
 project_version() { sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$1/CMakeLists.txt" | sed -n 1p; }
 
-# make_work [NAME]: a temporary directory in $work (/tmp/NAME.XXXXXX when
-# named), removed when the script exits.
+# make_work [NAME]: a temporary $work, removed at exit.
 make_work() {
   work=$(mktemp -d ${1:+"/tmp/$1.XXXXXX"})
   trap 'rm -rf "$work"' EXIT
 }
 
-# check NAME COMMAND...: runs the command and reports its outcome; a failure
-# sets fail, which the script exits with.
+# check NAME COMMAND...: reports the outcome; a failure sets fail.
 fail=0
 check() {
   local name=$1; shift
   if "$@"; then echo "ok    $name"; else echo "FAIL  $name"; fail=1; fi
 }
 
-# installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION [VARIANT]: the files, one a
-# line and sorted, that an install of the build type CONFIG (Release, Debug,
-# ...) puts into its prefix for PLATFORM (elf, windows, wasm or firmware), of COMPONENT
-# (Runtime, Development, or all), as tests/support/installed.txt lists them.
+# installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION [VARIANT]: the
+# files of tests/support/installed.txt, sorted.
 installed_files() {
   local d=""
   [ "$4" = Debug ] && d=d
@@ -47,8 +40,7 @@ installed_files() {
         -e "s|{variant}|${6:-}|g" | sort
 }
 
-# doc_block DOC TEXT: the lines of the fenced block that follows the first
-# line of DOC holding TEXT, without its fences: a recipe as the doc gives it.
+# doc_block DOC TEXT: the fenced block after DOC's first line holding TEXT.
 doc_block() {
   awk -v text="$2" 'state == 0 && index($0, text) {state = 1; next}
                     state == 1 && /^```/ {state = 2; next}

@@ -1,25 +1,17 @@
 #!/usr/bin/env bash
-# One sweep per distinct machine code. The archive's dysize is swept (the
-# sweep test); the shared library's only where its instructions differ from
-# the archive's. The two are disassembled with the target's objdump
-# (addresses and alignment padding left out) and compared.
+# One sweep per distinct machine code: the shared library's dysize is swept
+# only where its instructions differ from the archive's.
 #   sweep_once.sh ARCHIVE SHARED_LIBRARY PROGRAM [ARGS...]
-# PROGRAM sweeps the shared library; it runs through $DYSIZE_EMULATOR, if
-# set.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
-# GNU objdump names the function to disassemble with --disassemble=,
-# LLVM's (a clang build's) with --disassemble-symbols=.
+# (GNU objdump's --disassemble=, LLVM's --disassemble-symbols=.)
 option=--disassemble
 if grep -q LLVM <<<"$("$objdump" --version 2>/dev/null)"; then option=--disassemble-symbols; fi
 
-# code FILE: dysize's instructions in FILE (x86 Windows names it _dysize),
-# without their addresses and comments: a branch's target is written as its
-# offset in dysize, and the headers of local labels in an object file
-# (RISC-V's .L labels) and the padding after the function are left out.
+# code FILE: dysize's instructions, without addresses, labels or padding.
 code() {
   local symbol out
   for symbol in dysize _dysize; do

@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
-# The example program: each year with its day count on stdout, from the
-# command line or else from stdin; each argument or line that is not a 32-bit
-# whole number named on stderr, never printed; the options of a Unix tool.
-# The program runs through $DYSIZE_EMULATOR, if set. A Windows program
-# ($DYSIZE_WINDOWS) reads and writes text streams, whose lines end in CR LF:
-# the CRs of its output are dropped before it is compared, and a CR before
-# a newline of its input is a part of the line end.
+# The example program: each year with its day count, from the command line
+# or stdin; what is not a 32-bit whole number named on stderr; a Unix
+# tool's options. Run through $DYSIZE_EMULATOR; a Windows program's CR LF
+# line ends are taken as line ends.
 set -euo pipefail
 # shellcheck disable=SC2206  # the emulator's command line, split at spaces
 prog=(${DYSIZE_EMULATOR:-} "$1")
@@ -13,8 +10,6 @@ fail=0
 err=$(mktemp)
 trap 'rm -f "$err"' EXIT
 windows=${DYSIZE_WINDOWS:-}
-# text [OUT]: drops the CRs of Windows' line ends from the file $err, and
-# from $OUT.
 text() {
   [ -n "$windows" ] || return 0
   [ $# -eq 0 ] || printf -v "$1" '%s' "${!1//$'\r'/}"
@@ -22,8 +17,6 @@ text() {
 }
 
 # [input=TEXT] [output=FILE] check ARGS... :: STATUS STDOUT STDERR_PATTERN
-# runs the program with ARGS, TEXT on its stdin (none by default) and its
-# stdout to FILE (captured by default).
 check() {
   local args=() status out
   while [ "$1" != "::" ]; do args+=("$1"); shift; done
@@ -44,7 +37,6 @@ check() {
 }
 
 nl=$'\n'
-# Years on the command line.
 check 1900 2000 2023 2024 :: 0 "1900 365${nl}2000 366${nl}2023 365${nl}2024 366" '^$'
 check 0 -1 -4 -100 -400 :: 0 "0 366${nl}-1 365${nl}-4 366${nl}-100 365${nl}-400 366" '^$'
 check -2147483648 2147483647 +8 :: 0 "-2147483648 366${nl}2147483647 365${nl}8 366" '^$'
@@ -58,7 +50,6 @@ check ' 7' :: 1 "" "' 7' is not a year"
 check 1.5 :: 1 "" "'1.5' is not a year"
 check - :: 1 "" "'-' is not a year"
 
-# Options: help on stdout, -- before negative years or none, unknown ones.
 check -h :: 0 "$("${prog[@]}" --help | tr -d '\r')" '^$'   # the same as --help
 check --help :: 0 "usage: yeardays [YEAR...]${nl}Prints each YEAR with its number of days in the proleptic Gregorian${nl}calendar; with no YEAR, reads the years from standard input, one a line." '^$'
 check -- -5 :: 0 "-5 365" '^$'
@@ -67,7 +58,6 @@ check 2024 -h :: 1 "2024 366" "'-h' is not a year"
 check -x :: 2 "" "unknown option '-x'"
 check --year=4 :: 2 "" "^usage: yeardays"
 
-# Years from stdin, one a line, when none are given.
 input="$(seq 1896 1904)$nl" check :: 0 \
   "1896 366${nl}1897 365${nl}1898 365${nl}1899 365${nl}1900 365${nl}1901 365${nl}1902 365${nl}1903 365${nl}1904 366" '^$'
 input="2000${nl}-4" check :: 0 "2000 366${nl}-4 366" '^$'          # no newline at the end
@@ -92,8 +82,7 @@ if [ "$status" != 1 ] || [ "$out" != "8 366" ] || ! grep -q "line 1: " "$err"; t
   fail=1
 fi
 
-# A rejected text is quoted safely: control characters and bytes that are
-# not printable escaped, and a long one cut, with a mark; never raw.
+# A rejected text is quoted safely, and a long one cut, with a mark.
 quoted() {  # quoted NAME WANT: stderr holds WANT (a fixed string) and no raw control byte
   text
   if ! grep -qF -- "$2" "$err" || LC_ALL=C grep -q $'[\x01-\x08\x0b-\x1f\x7f-\xff]' "$err"; then
@@ -109,16 +98,14 @@ long=$(printf '%5000s' '' | tr ' ' x)
 printf '%s\n' "$long" | "${prog[@]}" 2>"$err" >/dev/null || true
 quoted "a long line, cut" "line 1: '${long:0:64}'... (cut: 5000 bytes in all) is not a year"
 
-# A read error is an error: what was printed before stays, and the rest is
-# not taken for the end of the input.
+# A read error is an error, not the end of the input.
 out=$("${prog[@]}" </ 2>"$err") && status=0 || status=$?
 text out
 if [ "$status" != 1 ] || [ -n "$out" ] || ! grep -q "standard input, after line 0: " "$err"; then
   printf 'FAIL: reading a directory: status %s, stdout %q, stderr %q\n' "$status" "$out" "$(cat "$err")"; fail=1
 fi
-# A line too long for the memory that the program may have: under an
-# emulator or a sanitizer the address space is theirs to reserve, so there
-# the limit cannot be set.
+# A line too long for the program's memory (under an emulator or a
+# sanitizer, the address space is theirs: no limit can be set).
 if [ -z "${DYSIZE_EMULATOR:-}" ] && [ "${DYSIZE_SANITIZED:-OFF}" != ON ]; then
   out=$(ulimit -v 100000; { echo 2024; head -c 200000000 /dev/zero | tr '\0' 1; echo; echo 2000; } \
         | "${prog[@]}" 2>"$err") && status=0 || status=$?
@@ -128,9 +115,8 @@ if [ -z "${DYSIZE_EMULATOR:-}" ] && [ "${DYSIZE_SANITIZED:-OFF}" != ON ]; then
   fi
 fi
 
-# An output error is an error, and the first failed write ends the run,
-# with endless input too: a full device, a closed descriptor, and a pipe
-# whose reader is gone while SIGPIPE is ignored.
+# An output error is an error, and the first failed write ends the run: a
+# full device, a closed descriptor, a gone reader with SIGPIPE ignored.
 output=/dev/full check 2024 :: 1 "" "^yeardays: standard output: "
 input="2024$nl" output=/dev/full check :: 1 "" "^yeardays: standard output: "
 endless() {  # endless NAME STDERR_PATTERN COMMAND...: COMMAND must stop, with status 1

@@ -1,6 +1,4 @@
-# The behaviour tests, against the shared library and against the archive
-# (the archive alone where the platform has no shared libraries); each
-# knows which object its dysize must come from.
+# The behaviour tests, against the shared library and the archive.
 function(behaviour_test_program target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main ${dysize_thread_library} ${atomic_library})
   target_compile_features(${target} PRIVATE cxx_std_17)
@@ -37,16 +35,13 @@ foreach(kind IN LISTS kinds)
     DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
 endforeach()
 
-# The profiled archive, with a hook of the test's own (where dysize calls
-# the hook itself). The program is not one to be profiled: it links the
-# archive without the -pg that dysize::dysize_p brings to those (whose
-# profiler's timer valgrind cannot run).
+# The profiled archive with a hook of the test's own, linked without -pg
+# (whose timer valgrind cannot run).
 if(TARGET dysize::dysize_p)
   add_executable(dysize_test_profiled profiled_test.cpp)
   target_include_directories(dysize_test_profiled PRIVATE ${PROJECT_SOURCE_DIR}/include)
   target_link_libraries(dysize_test_profiled PRIVATE $<TARGET_FILE:dysize_p> ${dysize_profiler_library}
     ${CMAKE_DL_LIBS})
-  # (On Windows, the DLL beside the program, as LoadLibrary finds it.)
   target_compile_definitions(dysize_test_profiled PRIVATE
     DYSIZE_PLAIN_LIBRARY="$<IF:$<BOOL:${WIN32}>,$<TARGET_FILE_NAME:dysize::dysize>,$<TARGET_FILE:dysize::dysize>>"
     $<$<BOOL:${dysize_hook_in_source}>:DYSIZE_HOOK_IN_SOURCE>)
@@ -56,15 +51,12 @@ if(TARGET dysize::dysize_p)
     DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit)
 endif()
 
-# One sweep per distinct machine code: every int through the archive's
-# dysize, which a program calls directly (the cheaper call under an
-# emulator), and through the shared library's only where its instructions
-# differ from the archive's (sweep_once.sh compares them).
+# One sweep per distinct machine code: the archive's, and the shared
+# library's where it differs (sweep_once.sh).
 add_executable(dysize_sweep sweep_test.cpp)
 target_link_libraries(dysize_sweep PRIVATE dysize::dysize_static)
 behaviour_test_program(dysize_sweep)
-# (The archive's sweep is one test, added as it is: gtest_discover_tests
-# would flatten its two labels into one on some CMake versions.)
+# (One test: gtest_discover_tests would flatten its two labels.)
 add_test(NAME Sweep.EveryYearAgreesWithTheOracle COMMAND dysize_sweep --gtest_brief=1)
 set_tests_properties(Sweep.EveryYearAgreesWithTheOracle PROPERTIES TIMEOUT 600 LABELS sweep)
 if(dysize_has_shared_libraries)

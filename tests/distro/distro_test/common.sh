@@ -1,16 +1,12 @@
-# What the steps of distro_test.sh share: the source, the work directory
-# and the releases' tarballs (from their environment), and how a root is
-# entered and a step run in it.
+# What distro_test.sh's steps share (from their environment).
 # shellcheck shell=bash
 src=$DYSIZE_DISTRO_SOURCE work=$DYSIZE_DISTRO_WORK
 source "$src/tests/distro/roots.sh"
 read -ra olds <<<"${DYSIZE_DISTRO_RELEASES:-}"
 old_tarballs=()
 for v in "${olds[@]}"; do old_tarballs+=("$src/build/dist/dysize-$v.tar.gz"); done
-# tarball RELEASE: a clean root of RELEASE, made once a week.
 tarball() { root_tarball "$1"; }
-# enter RELEASE: unpacks a root of it with the project in /build/dysize, the
-# source package in /build/src and the releases' tarballs in /build/old.
+# enter RELEASE: a root with /build/dysize, /build/src and /build/old.
 enter() {
   local root=$work/$1 t m
   mkdir -p "$root"
@@ -24,8 +20,7 @@ enter() {
   [ ${#old_tarballs[@]} -eq 0 ] || cp "${old_tarballs[@]}" "$root/build/old/"
 }
 
-# in_root RELEASE COMMANDS: runs the commands in the root, in /build/dysize,
-# for at most $limit seconds.
+# in_root RELEASE COMMANDS: in the root's /build/dysize, for $limit s.
 limit=1800
 in_root() {
   timeout -k 30 "$limit" chroot "$work/$1" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 DYSIZE_IN_DISTRO_ROOT=1 \
@@ -33,7 +28,6 @@ in_root() {
     bash -euo pipefail -c "cd /build/dysize; $2"
 }
 
-# step RELEASE NAME COMMANDS: one named step in the root of RELEASE.
 step() {
   local log=$work/$1.log start=$SECONDS
   echo "== $1: $2" >>"$log"

@@ -7,9 +7,7 @@ source "$(dirname "$0")/common.sh"
 enter "$1" >"$work/$1.enter.log" 2>&1 || { cat "$work/$1.enter.log"; echo "FAIL  $1: a clean root"; exit 1; }
 r=$1 start=0
 host_release=$(. /etc/os-release 2>/dev/null; echo "${VERSION_CODENAME:-}")
-# Every set of scripts/deps is in the release's package lists and
-# resolves (apt's resolver) in a German locale, as a user may have it;
-# and the simulation leaves dpkg's architectures as they were (none).
+# Every set of scripts/deps resolves, in a German locale, adding no architecture.
 step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8, adding no architecture" \
   "$apt_install locales >/dev/null \
   && echo 'de_DE.UTF-8 UTF-8' >/etc/locale.gen && locale-gen >/dev/null \
@@ -25,7 +23,6 @@ step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
   "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
 step "$r" "lintian --pedantic -I, amd64 and i386: no tag" \
   "tests/packages/lintian_clean.sh /build/dysize_*_amd64.changes /build/dysize_*_i386.changes"
-# autopkgtest, from this machine, in a clean testbed of the release.
 start=$SECONDS status=0
 if ! timeout -k 10 60 unshare --mount --propagation private true 2>/dev/null; then
   echo "skip  $r: autopkgtest: this machine cannot make a private mount namespace, which its unshare"
@@ -51,8 +48,7 @@ if [ ${#old_tarballs[@]} -gt 0 ]; then
 else
   echo "skip  $r: the upgrade from the releases: their tarballs are made from a git checkout, and this is none"
 fi
-# The release's own compilers and CMake, on every tier of the x86-64
-# builds; on the release that this machine runs, its own run has done it.
+# The release's own compilers and CMake (this machine's ran them already).
 if [ "$r" = "$host_release" ]; then
   echo "skip  $r: the x86_64 and x86_64-clang builds: this machine runs $r, and scripts/test ran them"
 else

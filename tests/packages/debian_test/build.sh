@@ -1,16 +1,10 @@
 #!/usr/bin/env bash
-# Builds the binary packages from two directories (with and without their
-# tests), and once with link-time optimization, and the source package.
-# A step of debian_test.sh, run with its environment (common.sh).
+# Builds the binary packages from two directories, with and without their
+# tests, once with LTO, and the source package (a step of debian_test.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-# package DIR ARCH [nocheck|lto]: builds the binary packages of DIR, with
-# their tests or without them (the nocheck option and build profile), or
-# with their tests and link-time optimization, as distributions build by
-# default (dpkg-buildflags' optimize=+lto). dpkg-buildpackage builds and
-# tests with as many jobs as there are cores by default (-j auto); a bare
-# -J, though its help calls it -j's alias, made Debian 12's dpkg run make
-# and ctest with -j1.
+# package DIR ARCH [nocheck|lto]: DIR's binary packages (-j auto: a bare
+# -J made Debian 12's dpkg run make and ctest with -j1).
 package() {
   local log=$1.$2.log how=${3:-} options=() maint=""
   [ "$how" = nocheck ] && options=(-Pnocheck)
@@ -35,7 +29,6 @@ for arch in "${cross[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
-# Once more with link-time optimization; these packages are only built.
 "$src/tests/support/copy_source.sh" "$src" "$work/lto/dysize"
 package "$work/lto/dysize" amd64 lto
 

@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
 # What the packages hold: their files, no other package's, stripped, with
 # their debugging symbols apart and the processors' markings.
-# A step of debian_test.sh, run with its environment (common.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 for deb in "${debs[@]}"; do
   echo "$(basename "$deb"):"; files "$deb" | sed 's/^/  /'
 done
-# Every file the packages ship, which is every file that `cmake --install`
-# puts under /usr (dh_missing fails the build otherwise), is no other
-# package's yet.
+# No file of the packages is another package's.
 owned=$(for deb in "${debs[@]}"; do files "$deb"; done | sort -u | while read -r f; do
   dpkg -S "$f" 2>/dev/null | grep -v '^libdysize' || true; done)
 [ -z "$owned" ] || echo "$owned"
 check "no file of the packages belongs to another package" test -z "$owned"
-# (and the lintian override that says why the library needs no other one)
 check "libdysize1 holds the library and its link, copyright and changelog" test \
   "$(files "$work/a/libdysize1_${version}_amd64.deb" | sort | tr '\n' ' ')" = \
   "$(installed_files elf Runtime /usr/lib/x86_64-linux-gnu None "$so_version" | tr '\n' ' ')\

@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # Installed side by side with apt, used, and purged without a trace.
-# A step of debian_test.sh, run with its environment (common.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${debs[@]}" >"$work/apt.log" 2>&1 \

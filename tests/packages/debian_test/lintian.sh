@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # lintian --pedantic on every .changes: clean, but for what is overridden.
-# A step of debian_test.sh, run with its environment (common.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 all_changes=("$work"/s/dysize_*_source.changes)

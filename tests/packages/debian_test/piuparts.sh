@@ -1,6 +1,5 @@
 #!/usr/bin/env bash
 # piuparts on clean Debian 12 and 13 roots.
-# A step of debian_test.sh, run with its environment (common.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 for release in bookworm trixie; do

@@ -1,7 +1,5 @@
 #!/usr/bin/env bash
-# The packages of both directories are the same bytes, and so are
-# reprotest's control and varied builds.
-# A step of debian_test.sh, run with its environment (common.sh).
+# Both directories' packages are the same bytes, and so are reprotest's.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 for deb in "$work"/a/*.deb; do
@@ -17,8 +15,7 @@ for deb in "$work"/a/*.deb; do
 done
 
 echo "== reprotest"
-# Every variation that reprotest has, but those that this machine cannot
-# make, each named with the reason.
+# Every variation but those that this machine cannot make, each named.
 variations=+all
 if ! command -v disorderfs >/dev/null || [ ! -e /dev/fuse ]; then
   variations+=,-fileordering; echo "note: not varied: fileordering (needs disorderfs and /dev/fuse)"
@@ -26,12 +23,10 @@ fi
 if ! timeout 60 unshare -r --uts true 2>/dev/null; then
   variations+=,-domain_host; echo "note: not varied: domain_host (needs a user and UTS namespace: unshare -r --uts)"
 fi
-# reprotest 0.7.23 runs the build as another user with "sudo -h localhost",
-# which sudo 1.9 refuses outside of -l; and with that call mended, the other
-# user cannot open /dev/fuse for disorderfs. The user is not varied.
+# (reprotest 0.7.23's "sudo -h localhost" fails, and another user cannot
+# open /dev/fuse: the user is not varied.)
 variations+=,-user_group
 echo "note: not varied: user_group (reprotest's sudo call fails; as another user, disorderfs cannot open /dev/fuse)"
-# The control build has half the cores, the varied one more of them.
 min_cpus=$(( $(nproc) / 2 )); [ "$min_cpus" -ge 1 ] || min_cpus=1
 "$src/tests/support/copy_source.sh" "$src" "$work/r/dysize"
 status=0

@@ -1,13 +1,10 @@
-# The firmware builds' board (no operating system): programs run on an
-# emulated board by qemu-system, with a start file, semihosting and a
-# linker script of each board's, in this directory. Sets board, emulator
-# (qemu-system's command, the program last), board_start and, where no
-# board runs the core's programs, no_board, the reason.
+# The firmware builds' board: programs run on an emulated board by
+# qemu-system, with this directory's start files, semihosting and linker
+# scripts. Sets board, emulator, board_start, and no_board (the reason).
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(board "")
 if(dysize_processor STREQUAL "arm")
-  # (Code for the M0+ runs on the M0; code for the M23, ARMv8-M's baseline,
-  # on the M33.)
+  # (The M0+'s code runs on the M0, the M23's on the M33.)
   if(DYSIZE_CORE MATCHES "^cortex-m0(plus)?$")
     set(board microbit)
   elseif(DYSIZE_CORE STREQUAL "cortex-m3")
@@ -29,11 +26,8 @@ elseif(dysize_processor STREQUAL "riscv32" AND DYSIZE_CORE MATCHES "^rv32[ie]")
   set(board_start ${here}/start_riscv.S ${here}/start_riscv.c)
   enable_language(ASM)
   find_program(DYSIZE_QEMU_SYSTEM qemu-system-riscv32 DOC "qemu-system for the boards' tests")
-  # qemu's rv32 processor, with the M (division) and C (compressed code)
-  # extensions as the core has them; the others, which dysize's code does
-  # not use, as qemu has them (a newer qemu refuses rv32 without A, whose
-  # extensions its rv32 has). It runs the E cores' code too, which uses
-  # half the registers of I.
+  # qemu's rv32 with M and C as the core has them (a newer qemu refuses
+  # rv32 without A); it runs the E cores' code too.
   set(cpu rv32)
   foreach(extension IN ITEMS m c)
     if(DYSIZE_CORE MATCHES "^rv32[ie][a-z]*${extension}")
@@ -54,21 +48,17 @@ else()
   set(emulator ${DYSIZE_QEMU_SYSTEM} ${machine} -nographic -monitor none -serial none
     -semihosting-config enable=on,target=native -kernel)
 
-  # The board's start-up and output, objects of every board program.
   add_library(board_support OBJECT ${here}/board.c ${board_start})
   target_include_directories(board_support PUBLIC ${here})
   dysize_apply_project_flags(board_support)
   target_link_options(board_support INTERFACE -nostdlib -nostartfiles -L${here}/boards -T ${board}.ld)
-  # (A board's script may include another's.)
   file(GLOB board_scripts ${here}/boards/*.ld)
   set_property(TARGET board_support APPEND PROPERTY INTERFACE_LINK_DEPENDS ${board_scripts})
-  # (So that gcc does not turn the start files' and tests' loops into calls
-  # of memset and memcpy, which no C library provides here.)
+  # (No memset or memcpy calls: no C library provides them here.)
   target_compile_options(board_support PRIVATE $<$<C_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>)
 endif()
 
-# A board program of SOURCE against LIBRARY; the compiler's run-time
-# library (libgcc) comes last, for the oracle's divisions.
+# A board program of SOURCE against LIBRARY (libgcc last, for the oracle).
 function(board_program name source library)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ${library} board_support gcc)
