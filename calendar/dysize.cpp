@@ -9,26 +9,27 @@
 // Every int is a year, and no test divides, whatever the compiler, its
 // options or the processor (many have no division instruction, and a
 // compiler that does not optimize, or optimizes for size, would otherwise
-// divide). Let u be the year's two's-complement bits read as an unsigned
-// 32-bit number, so that u and the year are equal modulo 2^32.
+// divide). Let N be the width of unsigned int (32 on most targets, 16 on
+// 8-bit AVR), and u the year converted to unsigned int, so that u and the
+// year are equal modulo 2^N; every int lies in -2^(N-1)..2^(N-1)-1.
 //
-// - Multiple of 4: 4 divides 2^32, so the year is a multiple of 4 exactly
+// - Multiple of 4: 4 divides 2^N, so the year is a multiple of 4 exactly
 //   when u is, that is when its two low bits are zero.
 // - Multiple of 100, for a multiple of 4: 4 and 25 have no common factor,
 //   so it is a multiple of 100 exactly when it is a multiple of 25. Since 25
-//   is odd it has an inverse I modulo 2^32 (25 * I = 1), and x -> x * I is a
-//   one-to-one map of the 32-bit numbers onto themselves. The multiples of
-//   25 among the ints are 25k for -Q <= k <= Q, where Q = floor(2^31 / 25)
-//   (25Q < 2^31 < 25(Q + 1), so neither end of the range is one). For them
-//   u * I = k, and u * I + Q = k + Q lies in 0..2Q. These 2Q + 1 multiples
-//   take up the 2Q + 1 numbers 0..2Q, so no other year lands there: the year
-//   is a multiple of 25 exactly when u * I + Q <= 2Q, in unsigned 32-bit
-//   arithmetic. This is the truncated signed remainder's answer for every
-//   int, the most negative one included.
+//   is odd it has an inverse I modulo 2^N (25 * I = 1), and x -> x * I is a
+//   one-to-one map of the N-bit numbers onto themselves. The multiples of
+//   25 among the ints are 25k for -Q <= k <= Q, where Q = floor(2^(N-1) / 25)
+//   (25Q < 2^(N-1) < 25(Q + 1), so neither end of the range is one). For
+//   them u * I = k, and u * I + Q = k + Q lies in 0..2Q. These 2Q + 1
+//   multiples take up the 2Q + 1 numbers 0..2Q, so no other year lands
+//   there: the year is a multiple of 25 exactly when u * I + Q <= 2Q, in
+//   unsigned N-bit arithmetic. This is the truncated signed remainder's
+//   answer for every int, the most negative one included.
 // - Multiple of 400, for a multiple of 100: 400 = 16 * 25 with 16 and 25
 //   without a common factor, so a multiple of 25 is a multiple of 400
 //   exactly when it is a multiple of 16, that is when u's four low bits are
-//   zero (16 divides 2^32, as 4 does).
+//   zero (16 divides 2^N, as 4 does).
 
 #include "dysize.h"
 
@@ -36,14 +37,23 @@
 // C++ headers of its own, as for musl.)
 namespace {
 
-static_assert(static_cast<unsigned int>(-1) == 0xFFFFFFFFU, "unsigned int has 32 bits");
+constexpr unsigned int all_ones = static_cast<unsigned int>(-1);  // 2^N - 1
 
-constexpr unsigned int inverse_of_25 = 0xC28F5C29U;  // I
-constexpr unsigned int multiples_of_25 = 85899345U;  // Q, floor(2^31 / 25)
+// The inverse of an odd A modulo 2^N by Newton's iteration x <- x(2 - Ax):
+// A is its own inverse modulo 8, and each step doubles the bits that are
+// right: five steps make 96, more than any target's N (the assertion
+// proves it).
+constexpr unsigned int inverse_of(unsigned int a, unsigned int x, int steps)
+{
+    return steps == 0 ? x : inverse_of(a, x * (2U - a * x), steps - 1);
+}
 
-static_assert(25U * inverse_of_25 == 1U, "I is the inverse of 25 modulo 2^32");
-static_assert(25LL * multiples_of_25 < (1LL << 31) && 25LL * (multiples_of_25 + 1) > (1LL << 31),
-              "Q is the largest k with 25k an int");
+constexpr unsigned int inverse_of_25 = inverse_of(25U, 25U, 5);  // I
+constexpr unsigned int multiples_of_25 = (all_ones >> 1) / 25U;  // Q, floor(2^(N-1) / 25)
+
+static_assert(25U * inverse_of_25 == 1U, "I is the inverse of 25 modulo 2^N");
+static_assert(25U * multiples_of_25 <= all_ones >> 1 && (all_ones >> 1) - 25U * multiples_of_25 < 25U,
+              "Q is the largest k with 25k below 2^(N-1)");
 
 }  // namespace
 
