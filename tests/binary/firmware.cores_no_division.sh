@@ -2,7 +2,7 @@
 # dysize divides by nothing on every core of a family, with gcc and clang
 # at -O2 and -Os, and its size there (the cores without a divide
 # instruction would call the run-time library's division).
-#   firmware.cores_no_division.sh arm|riscv SOURCE_DIR GCC_CXX
+#   firmware.cores_no_division.sh arm|riscv|avr SOURCE_DIR GCC_CXX
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 family=$1 source=$2 gcc=$3
@@ -11,6 +11,8 @@ case $family in
        objdump=arm-none-eabi-objdump nm=arm-none-eabi-nm ;;
   riscv) cores="rv32i rv32im rv32imac rv32ec"
        objdump=riscv64-unknown-elf-objdump nm=riscv64-unknown-elf-nm ;;
+  avr) cores="attiny85 attiny2313 atmega8 atmega328p atmega2560 atxmega128a1"
+       objdump=avr-objdump nm=avr-nm ;;
   *) echo "firmware.cores_no_division.sh: no family $family" >&2; exit 2 ;;
 esac
 riscv_abi() { if [[ $1 == rv32e* ]]; then echo ilp32e; else echo ilp32; fi; }
@@ -20,6 +22,8 @@ core_options() {
     arm/clang) echo "--target=arm-none-eabi -mcpu=$2 -mthumb -mfloat-abi=soft" ;;
     riscv/gcc) echo "-march=$2 -mabi=$(riscv_abi "$2")" ;;
     riscv/clang) echo "--target=riscv32-unknown-elf -march=$2 -mabi=$(riscv_abi "$2")" ;;
+    avr/gcc) echo "-mmcu=$2" ;;
+    avr/clang) echo "--target=avr -mmcu=$2" ;;
   esac
 }
 make_work
@@ -28,8 +32,12 @@ export OBJDUMP=$objdump
 case $family in
   arm) bare="-mcpu=cortex-m0 -mthumb" ;;
   riscv) bare="-march=rv32i -mabi=ilp32" ;;
+  avr) bare="-mmcu=atmega328p" ;;
 esac
-for type in int unsigned 'long long' 'unsigned long long'; do
+types=(int unsigned 'long long' 'unsigned long long')
+# (On AVR, with its 16-bit int, 24-bit __int24 and 32-bit long.)
+[ "$family" = avr ] && types+=('signed char' 'unsigned char' __int24 __uint24 long 'unsigned long')
+for type in "${types[@]}"; do
   for op in / %; do
     kind="$type $op"
     object=$work/kind.o
@@ -45,6 +53,19 @@ for type in int unsigned 'long long' 'unsigned long long'; do
     fi
   done
 done
+# The routines that no division of C reaches with this compiler (AVR's
+# 8-bit ones: gcc divides chars as ints), each called by name.
+if [ "$family" = avr ]; then
+  for routine in __divmodqi4 __udivmodqi4; do
+    timeout 60 "${gcc%++}cc" $bare -O2 -DROUTINE="\"$routine\"" -I"$source/include" \
+      -c "$(dirname "$0")/firmware.cores_no_division/calls_routine.c" -o "$work/routine.o"
+    if out=$(timeout 60 "$(dirname "$0")/libraries.no_division.sh" "$work/routine.o"); then
+      echo "$out"; echo "FAIL  the check misses a call of $routine"; fail=1
+    else
+      echo "ok    the check finds a call of $routine"
+    fi
+  done
+fi
 clang=$(command -v clang++ || true)
 [ -n "$clang" ] || echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
 for core in $cores; do
@@ -64,8 +85,14 @@ for core in $cores; do
       fi
       size=$(timeout 60 "$nm" -S "$object" | awk '$4 == "dysize" {print $2}')
       bytes=$((16#${size:-0}))
-      if out=$(timeout 60 "$(dirname "$0")/libraries.no_division.sh" "$object"); then
-        echo "ok    $core $compiler $level: ${out#*dysize: }, $bytes bytes"
+      # What it calls: at most a multiply routine, where the core has no
+      # multiplier (the ATtinys).
+      calls=$(timeout 60 "$objdump" -dr "$object" \
+        | awk '$2 ~ /^R_/ && $NF !~ /^(\.|\*ABS\*)/ {sub(/[+-]0x[0-9a-f]+$/, "", $NF); print $NF}' | sort -u)
+      if grep -Ev '^$|^__(u|us)?mul[a-z0-9_]*$' <<<"$calls"; then
+        echo "FAIL  $core $compiler $level: dysize calls more than a multiply routine"; fail=1
+      elif out=$(timeout 60 "$(dirname "$0")/libraries.no_division.sh" "$object"); then
+        echo "ok    $core $compiler $level: ${out#*dysize: }, $bytes bytes${calls:+, calls $(echo $calls)}"
       else
         echo "$out"; echo "FAIL  $core $compiler $level"; fail=1
       fi

@@ -9,10 +9,11 @@ export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
 function=dysize inlined=""
 if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
-# The division routines of libgcc, compiler-rt, ARM's run-time ABI and
-# Microsoft's 32-bit x86, named by a call's target or, in an archive, by its
-# relocation (a RISC-V call's target only the relocation names).
-routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?[sdt]i[34]|__udiv_w_sdiv|_a(u)?ll(div|rem|dvrm))\b'
+# The division routines of libgcc (AVR's of every width among them),
+# compiler-rt, ARM's run-time ABI and Microsoft's 32-bit x86, named by a
+# call's target or, in an archive, by its relocation (a RISC-V call's target
+# only the relocation names).
+routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?(q|h|ps|s|d|t)i[34]|__u?divdi3_u?moddi3|__udivmod64|__udiv_w_sdiv|_a(u)?ll(div|rem|dvrm))\b'
 # The division and remainder instructions of every target (IBM Z's are
 # d, dr, dl, ...; WebAssembly's are kept for constant divisors too),
 # matched against instructions alone: objdump indents relocations by tabs.
