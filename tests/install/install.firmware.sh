@@ -5,11 +5,11 @@
 # core builds against its archive, and one of a core never installed, or of
 # a toolchain file that names no variant, is refused, with or without a
 # version. A build directory keeps its core; a user's flags name none.
-#   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD START EMULATOR...
-# START: the board's start files, comma-separated absolute paths.
+#   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD SOURCES EMULATOR...
+# SOURCES: the board's start and output, comma-separated absolute paths.
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
-build=$1 toolchain=$2 board=$3 start=$4; shift 4
+build=$1 toolchain=$2 board=$3 sources=$4; shift 4
 tests=$(cd "$(dirname "$0")" && pwd)
 make_work firmware-install
 prefix=$work/prefix
@@ -26,13 +26,16 @@ case $core in
   cortex-m3) other=cortex-m0 other_board=microbit ;;
   cortex-m*) other=cortex-m3 other_board=mps2-an385 ;;
   rv32i) other=rv32imac other_board=virt-rv32 ;;
-  *) other=rv32i other_board=virt-rv32 ;;
+  rv32*) other=rv32i other_board=virt-rv32 ;;
+  atmega2560) other=atmega328p other_board=uno ;;
+  *) other=atmega2560 other_board=mega2560 ;;
 esac
 case $variant in
   cortex-m4-hard) absent=(-DDYSIZE_CORE=cortex-m7 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m7-hard ;;
   cortex-m*) absent=(-DDYSIZE_CORE=cortex-m4 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m4-hard ;;
   rv32ec) absent=(-DDYSIZE_CORE=rv32e) absent_variant=rv32e ;;
-  *) absent=(-DDYSIZE_CORE=rv32ec) absent_variant=rv32ec ;;
+  rv32*) absent=(-DDYSIZE_CORE=rv32ec) absent_variant=rv32ec ;;
+  *) absent=(-DDYSIZE_CORE=attiny85) absent_variant=attiny85 ;;
 esac
 
 timeout 120 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -62,7 +65,7 @@ check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a
 configure() {
   local name=$1; shift
   timeout 300 cmake -S "$tests/install.firmware" -B "$work/$name" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DDYSIZE_TEST_DIR="$tests/../support/firmware" -DDYSIZE_TEST_START="$start" "$@" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DDYSIZE_TEST_DIR="$tests/../support/firmware" -DDYSIZE_TEST_SOURCES="$sources" "$@" \
     >"$work/$name.log" 2>&1
 }
 consumer() { configure "$@" && timeout 300 cmake --build "$work/$1" >>"$work/$1.log" 2>&1; }
@@ -89,12 +92,12 @@ else
   tail -n 30 "$work/for-other.log"; check "a firmware project for $other builds against the install" false
 fi
 
-case $core in cortex-m*) own_flag=-mfloat-abi=hard ;; *) own_flag=-mabi=ilp32f ;; esac
+case $core in cortex-m*) own_flag=-mfloat-abi=hard ;; rv32*) own_flag=-mabi=ilp32f ;; *) own_flag=-mmcu=atmega8 ;; esac
 if consumer own-flags "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board" -DCMAKE_C_FLAGS="-Os $own_flag"; then
   check "a project whose CMAKE_C_FLAGS say $own_flag is refused" false
 else
   check "a project whose CMAKE_C_FLAGS say $own_flag is refused, naming the cache variables" \
-    grep -q "which the cache variables DYSIZE_CORE, " <<<"$(tr -s ' \n' ' ' <"$work/own-flags.log")"
+    grep -q "which the cache variables DYSIZE_CORE" <<<"$(tr -s ' \n' ' ' <"$work/own-flags.log")"
 fi
 
 # refused NAME WHAT PATTERN ARGS...: refused, saying PATTERN, with and

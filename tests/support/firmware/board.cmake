@@ -1,6 +1,7 @@
 # The firmware builds' board: programs run on an emulated board by
-# qemu-system, with this directory's start files, semihosting and linker
-# scripts. Sets board, emulator, board_start, and no_board (the reason).
+# qemu-system, with this directory's start files, output and linker
+# scripts (avr-libc's start and memory map on AVR). Sets board, emulator,
+# board_sources, and no_board (the reason).
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(board "")
 if(dysize_processor STREQUAL "arm")
@@ -18,12 +19,12 @@ if(dysize_processor STREQUAL "arm")
   elseif(DYSIZE_CORE STREQUAL "cortex-m55")
     set(board mps3-an547)
   endif()
-  set(board_start ${here}/start_cortex_m.c)
+  set(board_sources ${here}/start_cortex_m.c ${here}/semihosting.c)
   find_program(DYSIZE_QEMU_SYSTEM qemu-system-arm DOC "qemu-system for the boards' tests")
   set(machine -M ${board})
 elseif(dysize_processor STREQUAL "riscv32" AND DYSIZE_CORE MATCHES "^rv32[ie]")
   set(board virt-rv32)
-  set(board_start ${here}/start_riscv.S ${here}/start_riscv.c)
+  set(board_sources ${here}/start_riscv.S ${here}/start_riscv.c ${here}/semihosting.c)
   enable_language(ASM)
   find_program(DYSIZE_QEMU_SYSTEM qemu-system-riscv32 DOC "qemu-system for the boards' tests")
   # qemu's rv32 with M and C as the core has them (a newer qemu refuses
@@ -37,6 +38,14 @@ elseif(dysize_processor STREQUAL "riscv32" AND DYSIZE_CORE MATCHES "^rv32[ie]")
     endif()
   endforeach()
   set(machine -M virt -bios none -cpu ${cpu})
+elseif(dysize_processor STREQUAL "avr")
+  if(DYSIZE_CORE STREQUAL "atmega328p")
+    set(board uno)
+  elseif(DYSIZE_CORE STREQUAL "atmega2560")
+    set(board mega2560)
+  endif()
+  set(board_sources ${here}/usart.c)
+  find_program(DYSIZE_QEMU_SYSTEM qemu-system-avr DOC "qemu-system for the boards' tests")
 endif()
 
 if(NOT board)
@@ -45,15 +54,21 @@ elseif(NOT DYSIZE_QEMU_SYSTEM)
   set(no_board "no ${CMAKE_SYSTEM_PROCESSOR} qemu-system is installed (scripts/deps firmware)")
 else()
   set(no_board "")
-  set(emulator ${DYSIZE_QEMU_SYSTEM} ${machine} -nographic -monitor none -serial none
-    -semihosting-config enable=on,target=native -kernel)
-
-  add_library(board_support OBJECT ${here}/board.c ${board_start})
+  list(APPEND board_sources ${here}/board.c)
+  add_library(board_support OBJECT ${board_sources})
   target_include_directories(board_support PUBLIC ${here})
   dysize_apply_project_flags(board_support)
-  target_link_options(board_support INTERFACE -nostdlib -nostartfiles -L${here}/boards -T ${board}.ld)
-  file(GLOB board_scripts ${here}/boards/*.ld)
-  set_property(TARGET board_support APPEND PROPERTY INTERFACE_LINK_DEPENDS ${board_scripts})
+  if(dysize_processor STREQUAL "avr")
+    # (The program prints its end, which the emulator cannot be told.)
+    set(emulator ${here}/serial_run.sh 60 ${DYSIZE_QEMU_SYSTEM} -M ${board} -nographic -monitor none
+      -serial stdio -bios)
+  else()
+    set(emulator ${DYSIZE_QEMU_SYSTEM} ${machine} -nographic -monitor none -serial none
+      -semihosting-config enable=on,target=native -kernel)
+    target_link_options(board_support INTERFACE -nostdlib -nostartfiles -L${here}/boards -T ${board}.ld)
+    file(GLOB board_scripts ${here}/boards/*.ld)
+    set_property(TARGET board_support APPEND PROPERTY INTERFACE_LINK_DEPENDS ${board_scripts})
+  endif()
   # (No memset or memcpy calls: no C library provides them here.)
   target_compile_options(board_support PRIVATE $<$<C_COMPILER_ID:GNU>:-fno-tree-loop-distribute-patterns>)
 endif()

@@ -1,5 +1,5 @@
-/* What the board programs share: their output and their end, through the
- * debugger's semihosting calls that qemu-system answers, and the start-up
+/* What the board programs share: their output and their end (semihosting.c
+ * on the Arm and RISC-V boards, usart.c on the AVR ones), and the start-up
  * files' entry into main. */
 #ifndef DYSIZE_BOARD_H
 #define DYSIZE_BOARD_H
@@ -9,7 +9,7 @@ int board_semihost(int operation, void *argument);
 
 void board_print(const char *text);
 void board_print_int(int value);
-/* Ends the program: qemu-system exits with STATUS. */
+/* Ends the program: the run ends with STATUS. */
 void board_exit(int status) __attribute__((__noreturn__));
 
 int main(void);

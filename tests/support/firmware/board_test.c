@@ -1,15 +1,19 @@
 /* What dysize answers, on the board: the years that decide each branch of
  * the rule, both ends of the int range and the years around zero, and a
- * stride over all 2^32 ints (built with DYSIZE_FULL_SWEEP, every int). The
- * oracle is the rule written with the remainders of C's signed division,
- * which the compiler may turn into calls of its run-time library: the test
- * may divide, the library may not. Each wrong answer is printed with its
- * year; the exit status is the number of them, at most 100. */
+ * stride over all 2^32 ints (built with DYSIZE_FULL_SWEEP, or where int has
+ * 16 bits, every int). The oracle is the rule written with the remainders
+ * of C's signed division, which the compiler may turn into calls of its
+ * run-time library: the test may divide, the library may not. Each wrong
+ * answer is printed with its year, and makes the exit status 1 (a count
+ * could read as ctest's 77, skipped). */
+#include <limits.h>
+
 #include "board.h"
 #include "dysize.h"
 
-#define INT_MAX_ 2147483647
-#define INT_MIN_ (-INT_MAX_ - 1)
+#if UINT_MAX == 0xFFFFU && !defined(DYSIZE_FULL_SWEEP)
+#define DYSIZE_FULL_SWEEP
+#endif
 
 static int oracle(int year)
 {
@@ -54,8 +58,13 @@ static const struct {
     {2024, 366}, {2023, 365}, {1900, 365}, {2000, 366}, {2100, 365}, {2400, 366},
     {0, 366}, {1, 365}, {-1, 365}, {4, 366}, {-4, 366}, {100, 365}, {-100, 365},
     {400, 366}, {-400, 366}, {-1900, 365}, {-2000, 366},
-    {INT_MAX_, 365}, {INT_MAX_ - 3, 366}, {2147483600, 366}, {2147483500, 365},
-    {INT_MIN_, 366}, {INT_MIN_ + 1, 365}, {-2147483600, 366}, {-2147483500, 365},
+#if INT_MAX == 32767
+    {INT_MAX, 365}, {INT_MAX - 3, 366}, {32400, 366}, {32700, 365},
+    {INT_MIN, 366}, {INT_MIN + 1, 365}, {-32400, 366}, {-32700, 365},
+#else
+    {INT_MAX, 365}, {INT_MAX - 3, 366}, {2147483600, 366}, {2147483500, 365},
+    {INT_MIN, 366}, {INT_MIN + 1, 365}, {-2147483600, 366}, {-2147483500, 365},
+#endif
 };
 
 int main(void)
@@ -64,11 +73,11 @@ int main(void)
     for (i = 0; i < sizeof deciding / sizeof deciding[0]; ++i) {
         expect(deciding[i].year, deciding[i].days);
     }
-    expect_range(INT_MIN_, INT_MIN_ + 1000);
+    expect_range(INT_MIN, INT_MIN + 1000);
     expect_range(-1000, 1000);
-    expect_range(INT_MAX_ - 1000, INT_MAX_);
+    expect_range(INT_MAX - 1000, INT_MAX);
 #ifdef DYSIZE_FULL_SWEEP
-    /* Every int, as its 32 bits, from 0 round to 0xFFFFFFFF. */
+    /* Every int, as its bits, from 0 round to UINT_MAX. */
     {
         unsigned int bits = 0U;
         do {
@@ -95,5 +104,5 @@ int main(void)
     if (failures == 0) {
         board_print("ok    every year checked\n");
     }
-    return failures;
+    board_exit(failures == 0 ? 0 : 1);
 }

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a board program under an emulator that the program cannot end
+# (qemu-system-avr): its serial output is shown, and the run ends with the
+# status of the program's last line, "exit N"; it fails, saying why, when
+# the emulator stops before that line or LIMIT seconds pass without it.
+#   serial_run.sh LIMIT EMULATOR... PROGRAM
+set -euo pipefail
+limit=$1; shift
+out=$(mktemp)
+"$@" </dev/null >"$out" 2>&1 &
+emulator=$!
+trap 'kill "$emulator" 2>/dev/null || true; wait "$emulator" 2>/dev/null || true; rm -f "$out"' EXIT
+start=$SECONDS status=""
+while [ -z "$status" ]; do
+  status=$(sed -n 's/^exit \([0-9][0-9]*\)\r\{0,1\}$/\1/p' "$out")
+  [ -n "$status" ] && break
+  if ! kill -0 "$emulator" 2>/dev/null; then
+    awk 1 "$out"; echo "FAIL  the emulator stopped before the program's last line, \"exit N\""; exit 125
+  elif [ $((SECONDS - start)) -ge "$limit" ]; then
+    awk 1 "$out"; echo "FAIL  no \"exit N\" from the board in $limit s: it hangs, or prints nothing"; exit 124
+  fi
+  sleep 0.1
+done
+sed '/^exit [0-9][0-9]*\r\{0,1\}$/d' "$out"
+exit "$status"
