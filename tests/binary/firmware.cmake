@@ -9,7 +9,7 @@ add_test(NAME libraries.core_attributes
 # depend on the build's core: one build of each family runs it.
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
-if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i)$")
+if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p)$")
   string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${family} ${PROJECT_SOURCE_DIR}
@@ -17,6 +17,8 @@ if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i)$")
   set_tests_properties(firmware.cores_no_division PROPERTIES TIMEOUT 300)
 elseif(dysize_processor STREQUAL "arm")
   left_out(firmware.cores_no_division "the cortex-m0 build runs it, for every Cortex-M core")
+elseif(dysize_processor STREQUAL "avr")
+  left_out(firmware.cores_no_division "the atmega328p build runs it, for every AVR core")
 else()
   left_out(firmware.cores_no_division "the rv32i build runs it, for every 32-bit RISC-V core")
 endif()
