@@ -22,3 +22,18 @@ elseif(dysize_processor STREQUAL "avr")
 else()
   left_out(firmware.cores_no_division "the rv32i build runs it, for every 32-bit RISC-V core")
 endif()
+
+# The benchmark's cycles per call on the Uno's MCU (bench/avr/cycles.c),
+# under simavr, which models time: run once so that it cannot rot (no
+# count is judged).
+if(board STREQUAL "uno" AND NOT no_board)
+  find_program(DYSIZE_SIMAVR simavr DOC "simavr, which runs the AVR benchmark in modelled time")
+  board_program(avr_cycles ${PROJECT_SOURCE_DIR}/bench/avr/cycles.c dysize::dysize)
+  if(DYSIZE_SIMAVR)
+    add_test(NAME bench.avr_cycles
+      COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/bench.avr_cycles.sh ${DYSIZE_SIMAVR} ${DYSIZE_CORE}
+        $<TARGET_FILE:avr_cycles>)
+  else()
+    left_out(bench.avr_cycles "simavr is not installed (scripts/deps firmware)")
+  endif()
+endif()
