@@ -61,11 +61,17 @@ IFS=: read -ra object_list <<<"$objects"
 for o in "${object_list[@]}"; do
   recorded+=$(readelf -p .GCC.command.line -p .gnu.lto_.opts "$o" 2>/dev/null || true)
 done
-# The stack protector in force is the last of its switches.
+# The stack protector in force is the last of its switches
+# (DYSIZE_STACK_PROTECTOR=none where the compiler has none for the target).
 protectors=$(grep -o -E -- '-f(no-)?stack-protector[-a-z]*' <<<"$recorded" || true)
 last=$(tail -n 1 <<<"$protectors")
-check "built with -fstack-protector-strong in force (the last of '$(tr '\n' ' ' <<<"$protectors")')" \
-  test "$last" = -fstack-protector-strong
+if [ "${DYSIZE_STACK_PROTECTOR:-}" = none ]; then
+  check "no stack protector, which the compiler has not for $machine (switches: '$(tr '\n' ' ' <<<"$protectors")')" \
+    test -z "$protectors"
+else
+  check "built with -fstack-protector-strong in force (the last of '$(tr '\n' ' ' <<<"$protectors")')" \
+    test "$last" = -fstack-protector-strong
+fi
 case $machine in
   i386|x86_64)
     check "built with -fcf-protection: IBT and SHSTK notes" \

@@ -36,7 +36,7 @@ fail=0
 for lib in "$@"; do
   # (To the next symbol but RISC-V's .L labels.)
   body=$("$objdump" -d -r --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
-    $2 == f || $2 == "<_" substr(f, 2) {on = 1; next}
+    $2 == f || $2 == "<_" substr(f, 2) || $2 == "<." substr(f, 2) {on = 1; next}
     on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<\.L/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
     on && /^[ \t]*[0-9a-f]+:[ \t]/ {print}')

@@ -22,7 +22,8 @@ out=$("${emulator[@]}" "$prog" "$calls" | tr -d '\r')  # (Windows ends its lines
 [ -s gmon.out ] || { echo "FAIL: the program wrote no gmon.out"; exit 1; }
 "$gprof" -b "$prog" gmon.out >report.txt
 
-flat=$(awk '/^Flat profile/ {f=1} /Call graph/ {f=0} f && $NF == "dysize"' report.txt)
+# (On 64-bit PowerPC's ELFv1 a function's code is its dot-name, .dysize.)
+flat=$(awk '/^Flat profile/ {f=1} /Call graph/ {f=0} f && ($NF == "dysize" || $NF == ".dysize")' report.txt)
 echo "flat profile: $flat"
 if [ -n "$unchecked" ]; then
   [ -n "$flat" ] || { echo "FAIL: dysize is not in the flat profile"; fail=1; }
@@ -32,9 +33,9 @@ elif [ "$(awk '{print $4}' <<<"$flat")" != "$calls" ]; then
   echo "FAIL: want $calls calls of dysize"; fail=1
 fi
 
-parent=$(awk '/^\[[0-9]+\]/ && $NF ~ /^\[/ && $(NF-1) == "dysize" {print prev; exit} {prev=$0}' report.txt)
+parent=$(awk '/^\[[0-9]+\]/ && $NF ~ /^\[/ && ($(NF-1) == "dysize" || $(NF-1) == ".dysize") {print prev; exit} {prev=$0}' report.txt)
 echo "call graph:   $parent"
-grep -Eq "[[:space:]]$calls/$calls[[:space:]]+($caller) " <<<"$parent" \
+grep -Eq "[[:space:]]$calls/$calls[[:space:]]+\.?($caller) " <<<"$parent" \
   || { echo "FAIL: want $caller as the caller of all calls"; fail=1; }
 
 [ $fail -eq 0 ] || { cat report.txt; exit 1; }

@@ -84,6 +84,6 @@ for board in uno:arduino:avr:uno:YearDays mega2560:arduino:avr:mega:cpu=atmega25
   kill "$emulator" 2>/dev/null || true; wait "$emulator" 2>/dev/null || true
   check "$fqbn: $sketch prints the days on the emulated board (-M $machine)" \
     test "$(cat "$out")" = "$expected"
-  [ "$(cat "$out")" = "$expected" ] || od -c "$out" | head -n 5
+  [ "$(cat "$out")" = "$expected" ] || od -c "$out"
 done
 exit $fail

@@ -14,7 +14,7 @@ if grep -q LLVM <<<"$("$objdump" --version 2>/dev/null)"; then option=--disassem
 # code FILE: dysize's instructions, without addresses, labels or padding.
 code() {
   local symbol out
-  for symbol in dysize _dysize; do
+  for symbol in dysize _dysize .dysize; do
     out=$(timeout 60 "$objdump" -d --no-show-raw-insn "$option=$symbol" "$1" 2>/dev/null | awk -v s="<$symbol>:" '
       function hex(h,   i, n) {
         n = 0

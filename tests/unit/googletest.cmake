@@ -1,6 +1,16 @@
 # The behaviour tests, against the shared library and the archive.
+# (Position-independent programs, where a compiler does not make them by
+# default (m68k's): the address of dysize taken in a program is then
+# dysize's own, not a PLT entry of the program's.)
+if(dysize_has_shared_libraries AND NOT WIN32)
+  include(CheckPIESupported)
+  check_pie_supported(LANGUAGES CXX)
+endif()
 function(behaviour_test_program target)
   target_link_libraries(${target} PRIVATE GTest::gtest_main ${dysize_thread_library} ${atomic_library})
+  if(dysize_has_shared_libraries AND NOT WIN32)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
   target_compile_features(${target} PRIVATE cxx_std_17)
   target_link_options(${target} PRIVATE ${dysize_test_link_options})
   if(NOT dysize_test_threads)
