@@ -1,0 +1,8 @@
+# Builds dysize for 32-bit PowerPC Linux (big-endian; Debian's port powerpc) with
+# Debian's cross compilers (gcc-powerpc-linux-gnu, g++-powerpc-linux-gnu); see
+# cmake/base/linux-gnu-cross.cmake. The build makes GoogleTest from Debian's
+# sources (package googletest).
+set(dysize_cross_triplet powerpc-linux-gnu)
+set(dysize_cross_processor powerpc)
+set(dysize_cross_qemu qemu-ppc)
+include(${CMAKE_CURRENT_LIST_DIR}/base/linux-gnu-cross.cmake)
