@@ -15,6 +15,15 @@ build_names() {
 makes_abi() { awk -v b="$1" '$1 == b && $2 == b {found = 1} END {exit !found}' <<<"$builds"; }
 in_loop() { awk -v b="$1" '$1 == b && $3 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
 debian_archs() { awk '$4 != "-" && !seen[$4]++ {print $4}' <<<"$builds"; }
+# buildable NAME: this release has a compiler for build NAME; if not, says so.
+buildable() {
+  local arch
+  arch=$(awk -v b="$1" '$1 == b {print $4}' <<<"$builds")
+  if [ "$arch" != - ] && grep -qx -- "$arch" <<<"$("$root/scripts/deps" --unbuildable)"; then
+    echo "$(. /etc/os-release 2>/dev/null; echo "${PRETTY_NAME:-this system}") has no cross compiler for $arch"
+    return 1
+  fi
+}
 tiers() {
   awk -v b="$1" '$1 == b {$1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
                  END {exit !found}' <<<"$builds"

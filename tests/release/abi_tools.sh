@@ -22,7 +22,9 @@ else
   cat "$work/compare.log"; echo "FAIL  scripts/abi-compare $last"; fail=1
 fi
 if timeout 1200 scripts/abi-baseline >"$work/baseline.log" 2>&1; then
-  for made in abi/*.abi; do
+  # (Those that it made: a release with no compiler for a target says so.)
+  sed -n '/^note  /p' "$work/baseline.log"
+  for made in $(sed -n 's/^\(abi\/[^:]*\.abi\): from .*/\1/p' "$work/baseline.log"); do
     git show "HEAD:$made" >"$work/committed.abi"
     check "scripts/abi-baseline: $made has the ABI of the committed one" \
       abidiff --no-show-locs --no-architecture "$work/committed.abi" "$made"
