@@ -7,15 +7,15 @@ source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
-# (GNU objdump's --disassemble=, LLVM's --disassemble-symbols=.)
-option=--disassemble
-if grep -q LLVM <<<"$("$objdump" --version 2>/dev/null)"; then option=--disassemble-symbols; fi
-
-# code FILE: dysize's instructions, without addresses, labels or padding.
+# code FILE: dysize's instructions, without addresses, labels or padding;
+# one that carries a relocation (in an archive) is marked "R ".
+# (The whole file is disassembled: GNU objdump's --disassemble=.dysize cuts
+# an ELFv1 archive's function short.)
 code() {
-  local symbol out
-  for symbol in dysize _dysize .dysize; do
-    out=$(timeout 60 "$objdump" -d --no-show-raw-insn "$option=$symbol" "$1" 2>/dev/null | awk -v s="<$symbol>:" '
+  local symbol out listing
+  listing=$(timeout 60 "$objdump" -d -r --no-show-raw-insn "$1" 2>/dev/null)
+  for symbol in .dysize dysize _dysize; do  # (.dysize: the code, on ELFv1)
+    out=$(awk -v s="<$symbol>:" '
       function hex(h,   i, n) {
         n = 0
         for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", substr(h, i, 1)) - 1
@@ -26,8 +26,10 @@ code() {
         if (on && $2 !~ /^<\.L/) exit
         next
       }
+      on && /^[ \t]+[0-9a-f]+: R_/ { if (n > 0 && lines[n] !~ /^R /) lines[n] = "R " lines[n]; next }
       on && /^ *[0-9a-f]+:/ {
-        line = $0; sub(/^ *[0-9a-f]+:[ \t]*/, "", line); sub(/[ \t]*#.*$/, "", line)
+        # (Without the comments that objdump adds: "#", and "!" on SPARC, ";" on PA-RISC and ARM.)
+        line = $0; sub(/^ *[0-9a-f]+:[ \t]*/, "", line); sub(/[ \t]*#.*$/, "", line); sub(/[ \t]+[!;].*$/, "", line)
         while (match(line, /(0x)?[0-9a-f]+ <[^>]*>/)) {
           t = substr(line, RSTART, RLENGTH); sub(/ <.*/, "", t); sub(/^0x/, "", t)
           line = substr(line, 1, RSTART - 1) "@" (hex(t) - start) substr(line, RSTART + RLENGTH)
@@ -35,15 +37,21 @@ code() {
         n++; lines[n] = line
       }
       END {
-        while (n > 0 && lines[n] ~ /nop|xchg +%ax,%ax|int3|udf|\.inst|\.word|\.long|unimp/) n--
+        while (n > 0 && lines[n] ~ /nop|xchg +%ax,%ax|int3|udf|\.inst|\.word|\.long|unimp|out of bounds/) n--
         for (i = 1; i <= n; i++) print lines[i]
-      }')
+      }' <<<"$listing")
     [ -n "$out" ] && { echo "$out"; return 0; }
   done
   return 1
 }
 a=$(code "$archive") || { echo "FAIL  no dysize in $archive"; exit 1; }
 b=$(code "$shared") || { echo "FAIL  no dysize in $shared"; exit 1; }
+# The operands that the linker fills in (the archive's relocations, such as
+# PA-RISC's offsets into its literal pool) are masked in both.
+relocated=$(awk '/^R / {print NR}' <<<"$a" | tr '\n' ' ')
+mask() { awk -v r="$relocated" 'BEGIN {n = split(r, x, " "); for (i = 1; i <= n; i++) m[x[i]] = 1}
+                                {sub(/^R /, ""); if (NR in m) gsub(/[0-9]+/, "N"); print}'; }
+a=$(mask <<<"$a") b=$(mask <<<"$b")
 if [ "$a" = "$b" ]; then
   echo "the shared library's dysize is the same $(wc -l <<<"$a") instructions as the archive's,"
   echo "which the sweep test swept: not swept again"
