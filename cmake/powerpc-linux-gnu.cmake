@@ -1,7 +1,6 @@
-# Builds dysize for 32-bit PowerPC Linux (big-endian; Debian's port powerpc) with
-# Debian's cross compilers (gcc-powerpc-linux-gnu, g++-powerpc-linux-gnu); see
-# cmake/base/linux-gnu-cross.cmake. The build makes GoogleTest from Debian's
-# sources (package googletest).
+# dysize for 32-bit PowerPC Linux (big-endian; Debian's port powerpc), with
+# Debian's cross compilers (g++-powerpc-linux-gnu); see
+# cmake/base/linux-gnu-cross.cmake.
 set(dysize_cross_triplet powerpc-linux-gnu)
 set(dysize_cross_processor powerpc)
 set(dysize_cross_qemu qemu-ppc)

@@ -1,7 +1,6 @@
-# Builds dysize for 64-bit PowerPC Linux (big-endian, ELFv1; Debian's port ppc64) with
-# Debian's cross compilers (gcc-powerpc64-linux-gnu, g++-powerpc64-linux-gnu); see
-# cmake/base/linux-gnu-cross.cmake. The build makes GoogleTest from Debian's
-# sources (package googletest).
+# dysize for 64-bit PowerPC Linux (big-endian, ELFv1; Debian's port ppc64),
+# with Debian's cross compilers (g++-powerpc64-linux-gnu); see
+# cmake/base/linux-gnu-cross.cmake.
 set(dysize_cross_triplet powerpc64-linux-gnu)
 set(dysize_cross_processor ppc64)
 set(dysize_cross_qemu qemu-ppc64)

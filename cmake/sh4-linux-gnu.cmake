@@ -1,8 +1,7 @@
-# Builds dysize for SuperH SH-4 Linux (little-endian; Debian's port sh4) with
-# Debian's cross compilers (gcc-sh4-linux-gnu, g++-sh4-linux-gnu); see
-# cmake/base/linux-gnu-cross.cmake. qemu-sh4 (Debian 12's and 13's) crashes
-# on every program, so there is no emulator: the tests that run programs
-# are left out.
+# dysize for SuperH SH-4 Linux (little-endian; Debian's port sh4), with
+# Debian's cross compilers (g++-sh4-linux-gnu); see
+# cmake/base/linux-gnu-cross.cmake. qemu-sh4 (Debian 12's and 13's) crashes on
+# every program: no emulator.
 set(dysize_cross_triplet sh4-linux-gnu)
 set(dysize_cross_processor sh4)
 set(dysize_cross_qemu "")

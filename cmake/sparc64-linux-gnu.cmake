@@ -1,7 +1,6 @@
-# Builds dysize for 64-bit SPARC Linux (big-endian; Debian's port sparc64) with
-# Debian's cross compilers (gcc-sparc64-linux-gnu, g++-sparc64-linux-gnu); see
-# cmake/base/linux-gnu-cross.cmake. The build makes GoogleTest from Debian's
-# sources (package googletest).
+# dysize for 64-bit SPARC Linux (big-endian; Debian's port sparc64), with
+# Debian's cross compilers (g++-sparc64-linux-gnu); see
+# cmake/base/linux-gnu-cross.cmake.
 set(dysize_cross_triplet sparc64-linux-gnu)
 set(dysize_cross_processor sparc64)
 set(dysize_cross_qemu qemu-sparc64)

@@ -34,8 +34,7 @@ elseif(WIN32)
   endif()
 else()
   list(APPEND dysize_compile_options -frecord-gcc-switches)
-  # (gcc has no stack protector for some targets, alpha and hppa: there it
-  # only warns, and the library is built without one.)
+  # (gcc has no stack protector for alpha and hppa.)
   include(CheckCXXCompilerFlag)
   check_cxx_compiler_flag("-fstack-protector-strong -Werror" dysize_has_stack_protector)
   if(NOT dysize_has_stack_protector)
@@ -73,8 +72,7 @@ elseif(dysize_processor MATCHES "^(i386|x86_64)$")
   set(dysize_profiler_hook mcount)
   set(dysize_hook_in_source ON)
 elseif(dysize_has_shared_libraries)
-  # What -pg calls, as the compiler says: the hook that an empty function
-  # compiled with -pg needs (_mcount, mcount, __gnu_mcount_nc, ...).
+  # What an empty function compiled with -pg calls (_mcount, mcount, ...).
   set(dysize_probe ${PROJECT_BINARY_DIR}/CMakeFiles/dysize_profiler_hook)
   file(WRITE ${dysize_probe}.c "void dysize_probe(void);\nvoid dysize_probe(void) {}\n")
   separate_arguments(dysize_probe_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")

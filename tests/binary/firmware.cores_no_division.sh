@@ -53,8 +53,7 @@ for type in "${types[@]}"; do
     fi
   done
 done
-# The routines that no division of C reaches with this compiler (AVR's
-# 8-bit ones: gcc divides chars as ints), each called by name.
+# (AVR's 8-bit routines, which gcc's C never calls, called by name.)
 if [ "$family" = avr ]; then
   for routine in __divmodqi4 __udivmodqi4; do
     timeout 60 "${gcc%++}cc" $bare -O2 -DROUTINE="\"$routine\"" -I"$source/include" \
@@ -85,8 +84,7 @@ for core in $cores; do
       fi
       size=$(timeout 60 "$nm" -S "$object" | awk '$4 == "dysize" {print $2}')
       bytes=$((16#${size:-0}))
-      # What it calls: at most a multiply routine, where the core has no
-      # multiplier (the ATtinys).
+      # (At most a multiply routine: the ATtinys have no multiplier.)
       calls=$(timeout 60 "$objdump" -dr "$object" \
         | awk '$2 ~ /^R_/ && $NF !~ /^(\.|\*ABS\*)/ {sub(/[+-]0x[0-9a-f]+$/, "", $NF); print $NF}' | sort -u)
       if grep -Ev '^$|^__(u|us)?mul[a-z0-9_]*$' <<<"$calls"; then

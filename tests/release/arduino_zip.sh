@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
-# scripts/dist-arduino: the same bytes from two clones (another directory,
-# umask, time zone, second); a checksum that checks; a library of the 1.5
-# format holding the tree's header and source; and its example, compiled by
-# arduino-builder for the Uno and the Mega 2560, prints the days on the
-# emulated boards (qemu-system-avr), as does docs/firmware.md's sketch.
+# scripts/dist-arduino: the same bytes from two clones; the library's files;
+# its example and docs/firmware.md's sketch, built by arduino-builder for
+# the Uno and the Mega 2560, print the days on qemu-system-avr's boards.
 #   arduino_zip.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -45,10 +43,9 @@ for line in name=dysize "version=$(project_version "$src")" 'architectures=*' in
   check "library.properties says $line" grep -qxF -- "$line" <<<"$properties"
 done
 
-# The example, built as the IDE builds it, for each board. (Debian 12's
-# Arduino core 1.8.7 does not compile with its gcc-avr 5.4: WString.cpp
-# takes DECIMAL_DIG from <float.h>, which gcc 5 gives C alone; it is then
-# given the compiler's own value, as docs/firmware.md tells the IDE's users.)
+# (Debian 12's Arduino core does not compile with its gcc-avr 5.4, whose
+# <float.h> gives C alone DECIMAL_DIG: given the compiler's own, as
+# docs/firmware.md tells the IDE's users.)
 days_printed=$(printf '1900 365\r\n2000 366\r\n2024 366\r\n-400 366\r')
 mkdir -p "$work/DocSketch"
 doc_block "$src/docs/firmware.md" '## The Arduino library' >"$work/DocSketch/DocSketch.ino"

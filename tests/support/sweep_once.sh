@@ -7,10 +7,9 @@ source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
-# code FILE: dysize's instructions, without addresses, labels or padding;
-# one that carries a relocation (in an archive) is marked "R ".
-# (The whole file is disassembled: GNU objdump's --disassemble=.dysize cuts
-# an ELFv1 archive's function short.)
+# code FILE: dysize's instructions, without addresses, labels or padding, a
+# relocated one marked "R " (GNU objdump's --disassemble=.dysize would cut
+# an ELFv1 archive's function short: the whole file is read).
 code() {
   local symbol out listing
   listing=$(timeout 60 "$objdump" -d -r --no-show-raw-insn "$1" 2>/dev/null)
@@ -46,8 +45,7 @@ code() {
 }
 a=$(code "$archive") || { echo "FAIL  no dysize in $archive"; exit 1; }
 b=$(code "$shared") || { echo "FAIL  no dysize in $shared"; exit 1; }
-# The operands that the linker fills in (the archive's relocations, such as
-# PA-RISC's offsets into its literal pool) are masked in both.
+# (The operands that the linker fills in are masked in both.)
 relocated=$(awk '/^R / {print NR}' <<<"$a" | tr '\n' ' ')
 mask() { awk -v r="$relocated" 'BEGIN {n = split(r, x, " "); for (i = 1; i <= n; i++) m[x[i]] = 1}
                                 {sub(/^R /, ""); if (NR in m) gsub(/[0-9]+/, "N"); print}'; }

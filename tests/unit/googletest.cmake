@@ -1,7 +1,6 @@
 # The behaviour tests, against the shared library and the archive.
-# (Position-independent programs, where a compiler does not make them by
-# default (m68k's): the address of dysize taken in a program is then
-# dysize's own, not a PLT entry of the program's.)
+# (Position-independent, so that a program's address of dysize is not its
+# own PLT entry where gcc makes no PIE by default: m68k.)
 if(dysize_has_shared_libraries AND NOT WIN32)
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)

@@ -1,7 +1,5 @@
-# The firmware builds' board: programs run on an emulated board by
-# qemu-system, with this directory's start files, output and linker
-# scripts (avr-libc's start and memory map on AVR). Sets board, emulator,
-# board_sources, and no_board (the reason).
+# The firmware builds' emulated board (docs/firmware.md): sets board,
+# emulator, board_sources, and no_board (the reason).
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(board "")
 if(dysize_processor STREQUAL "arm")

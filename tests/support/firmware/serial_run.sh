@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
-# Runs a board program under an emulator that the program cannot end
-# (qemu-system-avr): its serial output is shown, and the run ends with the
-# status of the program's last line, "exit N"; it fails, saying why, when
-# the emulator stops before that line or LIMIT seconds pass without it.
+# Runs a board program that cannot end its emulator (qemu-system-avr) and
+# ends with the status of its last line, "exit N", or fails, saying why.
 #   serial_run.sh LIMIT EMULATOR... PROGRAM
 set -euo pipefail
 limit=$1; shift
