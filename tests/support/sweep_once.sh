@@ -22,7 +22,7 @@ code() {
       }
       /^[0-9a-f]+ <.*>:$/ {
         if ($2 == s) { on = 1; start = hex($1); next }
-        if (on && $2 !~ /^<\.L/) exit
+        if (on && $2 !~ /^<(\.L|L0[^A-Za-z0-9_])/) exit
         next
       }
       on && /^[ \t]+[0-9a-f]+: R_/ { if (n > 0 && lines[n] !~ /^R /) lines[n] = "R " lines[n]; next }
