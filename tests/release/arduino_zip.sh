@@ -13,12 +13,7 @@ for tool in python3 arduino-builder avr-gcc qemu-system-avr; do
 done
 make_work dysize-arduino
 rev=$(git -C "$src" rev-parse HEAD)
-git clone -q "$src" "$work/one"
-git clone -q "$src" "$work/a/second/clone"
-(cd "$work/one" && git checkout -q "$rev" && timeout 300 scripts/dist-arduino >/dev/null)
-sleep 1
-(cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 \
-   && TZ=Pacific/Kiritimati timeout 300 scripts/dist-arduino >/dev/null)
+in_two_clones "$src" 300 scripts/dist-arduino
 one=$(echo "$work"/one/build/dist/dysize-*-arduino.zip) zip=$(basename "$one")
 two=$work/a/second/clone/build/dist/$zip
 if cmp -s "$one" "$two" && cmp -s "$one.sha256" "$two.sha256"; then

@@ -11,11 +11,7 @@ git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1 \
   || { echo "skipped: the tarball is made from a git checkout, and this is none"; exit 77; }
 make_work dysize-dist
 rev=$(git -C "$src" rev-parse HEAD)
-git clone -q "$src" "$work/one"
-git clone -q "$src" "$work/a/second/clone"
-(cd "$work/one" && git checkout -q "$rev" && scripts/dist >/dev/null)
-sleep 1
-(cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 && TZ=Pacific/Kiritimati scripts/dist >/dev/null)
+in_two_clones "$src" 300 scripts/dist
 one=$(echo "$work"/one/build/dist/dysize-*.tar.gz)
 two=$(echo "$work"/a/second/clone/build/dist/dysize-*.tar.gz)
 if cmp "$one" "$two" && cmp "$one.sha256" "$two.sha256"; then

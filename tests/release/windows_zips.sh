@@ -16,12 +16,7 @@ done
 make_work dysize-zips
 wine=("$src/scripts/wine-run" "$work/wine")
 rev=$(git -C "$src" rev-parse HEAD)
-git clone -q "$src" "$work/one"
-git clone -q "$src" "$work/a/second/clone"
-(cd "$work/one" && git checkout -q "$rev" && timeout 1200 scripts/dist-windows >/dev/null)
-sleep 1
-(cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 \
-   && TZ=Pacific/Kiritimati timeout 1200 scripts/dist-windows >/dev/null)
+in_two_clones "$src" 1200 scripts/dist-windows
 for kind in win64:x86_64 win32:i686; do
   arch=${kind#*:} kind=${kind%%:*}
   one=$(echo "$work"/one/build/dist/dysize-*-"$kind".zip)

@@ -47,3 +47,18 @@ doc_block() {
                     state == 2 && /^```/ {exit}
                     state == 2 {print}' "$1"
 }
+# in_two_clones SOURCE LIMIT COMMAND...: COMMAND at SOURCE's HEAD in two
+# clones, $work/one and $work/a/second/clone, the second in another
+# directory, umask and time zone, a second later, each for at most LIMIT
+# seconds: for the files that must come out the same.
+in_two_clones() {
+  local src=$1 limit=$2 rev
+  shift 2
+  rev=$(git -C "$src" rev-parse HEAD)
+  git clone -q "$src" "$work/one"
+  git clone -q "$src" "$work/a/second/clone"
+  (cd "$work/one" && git checkout -q "$rev" && timeout "$limit" "$@" >/dev/null)
+  sleep 1
+  (cd "$work/a/second/clone" && git checkout -q "$rev" && umask 077 \
+     && TZ=Pacific/Kiritimati timeout "$limit" "$@" >/dev/null)
+}
