@@ -2,8 +2,9 @@
 # The source tarball builds as `make distcheck` would have it: from a
 # read-only directory, out of tree, built, tested, installed into a DESTDIR
 # (exactly the expected files) and uninstalled without a trace; and its
-# toolchain files build firmware (Cortex-M0) and WASI from it too, as the
-# docs say (where the tools are: scripts/deps firmware wasm).
+# toolchain files build firmware (Cortex-M0, the AVR of the Arduino Uno)
+# and WASI from it too, as the docs say (where the tools are: scripts/deps
+# firmware wasm).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -78,6 +79,13 @@ elif cross cortex-m0 "-DCMAKE_TOOLCHAIN_FILE=$tc/arm-none-eabi.cmake -DDYSIZE_CO
   echo "ok    $name: cmake/arm-none-eabi.cmake, DYSIZE_CORE=cortex-m0: libdysize.a built and tested, read-only"
 else
   echo "FAIL  $name: the firmware build for cortex-m0 from a read-only source (status $?)"; fail=1
+fi
+if ! command -v avr-gcc >/dev/null || ! command -v qemu-system-avr >/dev/null; then
+  echo "skip  $name: the AVR build: avr-gcc or qemu-system-avr is not installed (scripts/deps firmware)"
+elif cross atmega328p "-DCMAKE_TOOLCHAIN_FILE=$tc/avr.cmake -DDYSIZE_CORE=atmega328p"; then
+  echo "ok    $name: cmake/avr.cmake, DYSIZE_CORE=atmega328p: libdysize.a built and tested, read-only"
+else
+  echo "FAIL  $name: the AVR build for atmega328p from a read-only source (status $?)"; fail=1
 fi
 if [ ! -d /usr/lib/wasm32-wasi ] || ! command -v node >/dev/null; then
   echo "skip  $name: the WebAssembly build: wasi-libc or node is not installed (scripts/deps wasm)"
