@@ -78,4 +78,6 @@ for board in uno:arduino:avr:uno:YearDays mega2560:arduino:avr:mega:cpu=atmega25
     test "$(cat "$out")" = "$expected"
   [ "$(cat "$out")" = "$expected" ] || od -c "$out"
 done
+
+remakes 'dysize-\(.*\)-arduino\.zip' scripts/dist-arduino
 exit $fail

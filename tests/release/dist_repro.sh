@@ -35,4 +35,5 @@ if [[ $name =~ ^$want$ ]]; then
 else
   echo "FAIL  the tarball of $rev is named $name, want /$want/"; fail=1
 fi
+remakes 'dysize-\(.*\)\.tar\.gz' scripts/dist
 exit $fail

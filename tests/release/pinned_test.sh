@@ -20,6 +20,8 @@ fi
 git clone -q "$src" "$work/clone"
 git -C "$work/clone" cat-file -e "$commit^{commit}" 2>/dev/null \
   || { echo "FAIL  the pinned commit $commit is not in the history"; exit 1; }
+grep -qxF "$hash  $file" "$published" \
+  || { echo "FAIL  README.md pins $file SHA256=$hash, which tests/release/published.sha256 does not give"; exit 1; }
 version=${file#dysize-} version=${version%.tar.gz}
 if ! grep -qx "Commit: $commit" <<<"$(grep -A2 -x "## \[$version\] - .*" "$work/clone/NEWS.md")"; then
   echo "FAIL  NEWS.md does not record release $version as commit $commit"; exit 1

@@ -76,27 +76,9 @@ done
 # The releases' zips, as published: made by Debian 12's tools, whose
 # successors make other bytes of the same tree.
 release_system=$(. /etc/os-release 2>/dev/null; echo "${ID:-} ${VERSION_ID:-}")
-released="b391733dcbdb296490cdaa30356698b5d7210bc65757775bb62dc2f347e75f92  dysize-1.1.0-win64.zip
-33ad855a00f526e018ab8c836ee9c20d0a8ea59b797305146d3d39f89f40624a  dysize-1.1.0-win32.zip
-ba6c0fde1cf27b7a29c62502b1d1b0a6f12a96cacf122e90f5e4b4a22a6c0ca1  dysize-1.2.0-win64.zip
-2e8e3d3b88a7ad16d9758f69235522feac872fe757e5e89247ee09886dbc9893  dysize-1.2.0-win32.zip"
-for v in $(sed -n 's/.* dysize-\(.*\)-win64\.zip$/\1/p' <<<"$released"); do
-  if [ "$release_system" != "debian 12" ]; then
-    echo "skip  scripts/dist-windows $v: its zips were made on Debian 12, whose compilers this system ($release_system) has not"
-    continue
-  fi
-  status=0
-  (cd "$work/one" && scripts/dist "$v" >"$work/$v.log" 2>&1) || status=$?
-  if [ $status -eq 2 ]; then  # (a shallow clone)
-    echo "skip  scripts/dist-windows $v: $(tail -n 1 "$work/$v.log")"
-  elif [ $status -ne 0 ]; then
-    cat "$work/$v.log"; echo "FAIL  scripts/dist $v"; fail=1
-  elif (cd "$work/one" && timeout 1200 scripts/dist-windows "$v" >"$work/$v.log" 2>&1); then
-    made=$(cat "$work/one/build/dist/dysize-$v-win64.zip.sha256" "$work/one/build/dist/dysize-$v-win32.zip.sha256")
-    check "scripts/dist-windows $v remakes release $v's zips, byte for byte" \
-      test "$made" = "$(grep " dysize-$v-win" <<<"$released")"
-  else
-    cat "$work/$v.log"; echo "FAIL  scripts/dist-windows $v"; fail=1
-  fi
-done
+if [ "$release_system" = "debian 12" ]; then
+  remakes 'dysize-\(.*\)-win[0-9]*\.zip' scripts/dist-windows
+else
+  echo "skip  scripts/dist-windows of the releases: their zips were made on Debian 12, whose compilers this system ($release_system) has not"
+fi
 exit $fail

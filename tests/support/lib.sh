@@ -47,6 +47,36 @@ doc_block() {
                     state == 2 && /^```/ {exit}
                     state == 2 {print}' "$1"
 }
+# The checksums of the files that each release published, as sha256sum
+# writes them: what the releases' tests remake.
+published=$(cd "$(dirname "${BASH_SOURCE[0]}")/../release" && pwd)/published.sha256
+
+# remakes PATTERN SCRIPT: SCRIPT VERSION in $work/one, for each release
+# whose published files' names match PATTERN (a sed pattern, the version
+# its first group), makes them with their published checksums.
+remakes() {
+  local pattern=$1 script=$2 v status want made h f
+  for v in $(sed -n "s/^[0-9a-f]\{64\}  $pattern\$/\1/p" "$published" | uniq); do
+    want=$(while read -r h f; do
+      [ "$(sed -n "s/^$pattern\$/\1/p" <<<"$f")" != "$v" ] || echo "$h  $f"
+    done <"$published")
+    status=0
+    (cd "$work/one" && timeout 1200 "$script" "$v" >"$work/remake-$v.log" 2>&1) || status=$?
+    if [ $status -eq 2 ]; then  # (a shallow clone)
+      echo "skip  $script $v: $(tail -n 1 "$work/remake-$v.log")"
+    elif [ $status -ne 0 ]; then
+      cat "$work/remake-$v.log"; echo "FAIL  $script $v"; fail=1
+    else
+      made=$(while read -r _ f; do cat "$work/one/build/dist/$f.sha256" 2>/dev/null || echo "no $f"; done <<<"$want")
+      if [ "$made" = "$want" ]; then
+        echo "ok    $script $v remakes $(awk '{print $2}' <<<"$want" | tr '\n' ' ')with the published SHA-256"
+      else
+        echo "FAIL  $script $v: published, then made:"; echo "$want"; echo "$made"; fail=1
+      fi
+    fi
+  done
+}
+
 # in_two_clones SOURCE LIMIT COMMAND...: COMMAND at SOURCE's HEAD in two
 # clones, $work/one and $work/a/second/clone, the second in another
 # directory, umask and time zone, a second later, each for at most LIMIT
