@@ -53,26 +53,24 @@ published=$(cd "$(dirname "${BASH_SOURCE[0]}")/../release" && pwd)/published.sha
 
 # remakes PATTERN SCRIPT: SCRIPT VERSION in $work/one, for each release
 # whose published files' names match PATTERN (a sed pattern, the version
-# its first group), makes them with their published checksums.
+# its one group), makes them with their published checksums.
 remakes() {
-  local pattern=$1 script=$2 v status want made h f
-  for v in $(sed -n "s/^[0-9a-f]\{64\}  $pattern\$/\1/p" "$published" | uniq); do
-    want=$(while read -r h f; do
-      [ "$(sed -n "s/^$pattern\$/\1/p" <<<"$f")" != "$v" ] || echo "$h  $f"
-    done <"$published")
-    status=0
-    (cd "$work/one" && timeout 1200 "$script" "$v" >"$work/remake-$v.log" 2>&1) || status=$?
-    if [ $status -eq 2 ]; then  # (a shallow clone)
-      echo "skip  $script $v: $(tail -n 1 "$work/remake-$v.log")"
-    elif [ $status -ne 0 ]; then
-      cat "$work/remake-$v.log"; echo "FAIL  $script $v"; fail=1
+  local pattern=$1 script=$2 files v want made f
+  if [ "$(git -C "$work/one" rev-parse --is-shallow-repository)" = true ]; then
+    echo "skip  $script of the releases: this clone is shallow, and their commits may lie beyond it"; return
+  fi
+  # "VERSION SHA-256  FILE", a line a published file of the pattern
+  files=$(sed -n "s/^\([0-9a-f]\{64\}\)  \($pattern\)\$/\3 \1  \2/p" "$published")
+  for v in $(cut -d' ' -f1 <<<"$files" | uniq); do
+    want=$(awk -v v="$v" '$1 == v {print $2 "  " $3}' <<<"$files")
+    if ! (cd "$work/one" && timeout 1200 "$script" "$v" >"$work/remake-$v.log" 2>&1); then
+      cat "$work/remake-$v.log"; echo "FAIL  $script $v"; fail=1; continue
+    fi
+    made=$(while read -r _ f; do cat "$work/one/build/dist/$f.sha256" 2>/dev/null || echo "no $f"; done <<<"$want")
+    if [ "$made" = "$want" ]; then
+      echo "ok    $script $v remakes $(awk '{print $2}' <<<"$want" | tr '\n' ' ')with the published SHA-256"
     else
-      made=$(while read -r _ f; do cat "$work/one/build/dist/$f.sha256" 2>/dev/null || echo "no $f"; done <<<"$want")
-      if [ "$made" = "$want" ]; then
-        echo "ok    $script $v remakes $(awk '{print $2}' <<<"$want" | tr '\n' ' ')with the published SHA-256"
-      else
-        echo "FAIL  $script $v: published, then made:"; echo "$want"; echo "$made"; fail=1
-      fi
+      echo "FAIL  $script $v: published, then made:"; echo "$want"; echo "$made"; fail=1
     fi
   done
 }
