@@ -72,20 +72,32 @@ elseif(dysize_processor MATCHES "^(i386|x86_64)$")
   set(dysize_profiler_hook mcount)
   set(dysize_hook_in_source ON)
 elseif(dysize_has_shared_libraries)
-  # What an empty function compiled with -pg calls (_mcount, mcount, ...).
+  # What an empty function compiled with -pg calls (_mcount, mcount, ...),
+  # with the user's flags: but -fno-lto last, since an LTO object holds
+  # the compiler's intermediate code, and no call for nm to read.
   set(dysize_probe ${PROJECT_BINARY_DIR}/CMakeFiles/dysize_profiler_hook)
   file(WRITE ${dysize_probe}.c "void dysize_probe(void);\nvoid dysize_probe(void) {}\n")
   separate_arguments(dysize_probe_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
   if(CMAKE_C_COMPILER_TARGET AND CMAKE_C_COMPILE_OPTIONS_TARGET)
     list(APPEND dysize_probe_flags "${CMAKE_C_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
   endif()
-  execute_process(COMMAND ${CMAKE_C_COMPILER} ${dysize_probe_flags} -pg -c ${dysize_probe}.c -o ${dysize_probe}.o
-    RESULT_VARIABLE dysize_status OUTPUT_QUIET ERROR_QUIET)
+  execute_process(COMMAND ${CMAKE_C_COMPILER} ${dysize_probe_flags} -pg -fno-lto -c ${dysize_probe}.c
+      -o ${dysize_probe}.o
+    RESULT_VARIABLE dysize_status OUTPUT_VARIABLE dysize_probe_output ERROR_VARIABLE dysize_probe_output)
   set(dysize_undefined "")
   if(dysize_status EQUAL 0)
-    execute_process(COMMAND ${CMAKE_NM} -u ${dysize_probe}.o OUTPUT_VARIABLE dysize_undefined ERROR_QUIET)
+    execute_process(COMMAND ${CMAKE_NM} -u ${dysize_probe}.o RESULT_VARIABLE dysize_status
+      OUTPUT_VARIABLE dysize_undefined ERROR_VARIABLE dysize_probe_output)
   endif()
   string(REGEX MATCH "[_A-Za-z0-9]*mcount[_A-Za-z0-9]*" dysize_profiler_hook "${dysize_undefined}")
+  if(NOT dysize_profiler_hook)
+    string(STRIP "${dysize_probe_output}" dysize_probe_output)
+    if(NOT dysize_status EQUAL 0)
+      set(dysize_no_hook_reason "a function compiled with -pg does not compile or cannot be read (${dysize_status}: ${dysize_probe_output})")
+    else()
+      set(dysize_no_hook_reason "a function compiled with -pg calls no profiler's hook (nm -u: ${dysize_undefined})")
+    endif()
+  endif()
   set(dysize_hook_in_source OFF)
 endif()
 
@@ -104,13 +116,16 @@ endfunction()
 # has none; firmware has no profiler).
 if(NOT dysize_has_shared_libraries)
   set(dysize_has_profiler_hook OFF)
+elseif(NOT dysize_profiler_hook)
+  set(dysize_has_profiler_hook OFF)
+  message(STATUS "dysize: the profiled library is not built: ${dysize_no_hook_reason}")
 else()
   include(CheckFunctionExists)
   set(CMAKE_REQUIRED_LIBRARIES ${dysize_profiler_library})
   check_function_exists(${dysize_profiler_hook} dysize_has_profiler_hook)
   unset(CMAKE_REQUIRED_LIBRARIES)
-endif()
-if(dysize_has_shared_libraries AND NOT dysize_has_profiler_hook)
-  message(STATUS "dysize: the profiled library is not built: the C library has no "
-    "profiler's hook ${dysize_profiler_hook}")
+  if(NOT dysize_has_profiler_hook)
+    message(STATUS "dysize: the profiled library is not built: the C library has no "
+      "profiler's hook ${dysize_profiler_hook}")
+  endif()
 endif()
