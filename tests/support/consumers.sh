@@ -48,7 +48,18 @@ consumers() {
   # shellcheck disable=SC2046
   "$cc" "${target_option[@]}" -static "$consumer_dir/days.c" -o "$work/pc_static$exe" $(pkg-config --static --cflags --libs dysize) \
     || { echo "FAIL  pkg-config --static: does not link"; fail=1; }
-  [ -x "$work/pc_static$exe" ] && run "pkg-config --static: dysize" "$work/pc_static"
+  if [ -x "$work/pc_static$exe" ]; then
+    # (Debian 12's qemu-alpha crashes on every static program: a static
+    # program of no library shows whether this one's failure is the
+    # emulator's.)
+    printf 'int main(void) { return 0; }\n' >"$work/plain.c"
+    "$cc" "${target_option[@]}" -static "$work/plain.c" -o "$work/plain_static$exe"
+    if "${emulator[@]}" "$work/plain_static$exe" >/dev/null 2>&1; then
+      run "pkg-config --static: dysize" "$work/pc_static"
+    else
+      echo "skip  pkg-config --static: dysize: linked, not run: ${emulator[0]:-this system} cannot run a static program that does nothing (exit status $?)"
+    fi
+  fi
   # shellcheck disable=SC2046
   "$cxx" "${cxx_option[@]}" "$consumer_dir/days.cpp" -o "$work/pc_profiled$exe" $(pkg-config --cflags --libs dysize_p)
   run "pkg-config: dysize_p" "$work/pc_profiled"
