@@ -9,10 +9,22 @@ export LC_ALL=C  # tools' output is read in the C locale
 objdump=${OBJDUMP:-objdump}
 function=dysize inlined=""
 if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
-# The division routines of libgcc (AVR's of every width among them),
-# compiler-rt, ARM's run-time ABI and Microsoft's 32-bit x86, named by a
-# call's target or, in an archive, by its relocation (a RISC-V call's target
-# only the relocation names).
+# The division routines: those of the target's own run-time libraries
+# ($DYSIZE_RUNTIME_LIBRARIES, the compiler's and the C library: a function
+# that names a division, a remainder or a modulus, as alpha's __reml,
+# hppa's $$remI and sh4's __sdivsi3_i4i do), and those of libgcc (AVR's of
+# every width among them), compiler-rt, ARM's run-time ABI and Microsoft's
+# 32-bit x86 by name, for a build whose libraries are not at hand; named by
+# a call's target or, in an archive, by its relocation (a RISC-V call's
+# target only the relocation names).
+runtime_routines=""
+IFS=: read -ra runtime <<<"${DYSIZE_RUNTIME_LIBRARIES:-}"
+for library in "${runtime[@]}"; do
+  [ -n "$library" ] || continue
+  symbols=$("${NM:-nm}" --defined-only "$library" 2>/dev/null) || {
+    echo "FAIL  $NM cannot read the run-time library $library"; exit 1; }
+  runtime_routines+=$(awk '$2 ~ /^[TWi]$/ && tolower($3) ~ /div|mod|rem/ {print $3}' <<<"$symbols")$'\n'
+done
 routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?(q|h|ps|s|d|t)i[34]|__u?divdi3_u?moddi3|__udivmod64|__udiv_w_sdiv|_a(u)?ll(div|rem|dvrm))\b'
 # The division and remainder instructions of every target (IBM Z's are
 # d, dr, dl, ...; WebAssembly's are kept for constant divisors too),
@@ -32,6 +44,26 @@ if [ -n "$inlined" ]; then
        exit 77 ;;
   esac
 fi
+# calls_of NAMES: the lines of a disassembly that call or relocate to one
+# of NAMES (a name a line), as <name>, <name@plt>, <name+0x8> or name-0x4.
+calls_of() {
+  awk -v names="$1" '
+    BEGIN {n = split(names, list, "\n"); for (i = 1; i <= n; i++) if (list[i] != "") known[list[i]] = 1}
+    /^\t/ {target = $NF; sub(/[-+]0x[0-9a-f]+$/, "", target); if (target in known) print; next}
+    {line = $0
+     while (match(line, /<[^<>]+>/)) {
+       target = substr(line, RSTART + 1, RLENGTH - 2); line = substr(line, RSTART + RLENGTH)
+       sub(/\+0x[0-9a-f]+$/, "", target); sub(/@plt$/, "", target)
+       if (target in known) {print $0; break}
+     }}'
+}
+# linked_routines LIBRARY: the division routines that LIBRARY defines or
+# needs, by its symbols and its dynamic symbols.
+linked_routines() {
+  { "${NM:-nm}" "$1" 2>/dev/null; "${NM:-nm}" -D "$1" 2>/dev/null; } | awk -v names="$runtime_routines" '
+    BEGIN {n = split(names, list, "\n"); for (i = 1; i <= n; i++) if (list[i] != "") known[list[i]] = 1}
+    NF >= 2 {name = $NF; sub(/@.*/, "", name); if (name in known && !seen[name]++) print "links " name}'
+}
 fail=0
 for lib in "$@"; do
   # (To the next symbol but local labels: RISC-V's .L, LoongArch's L0^A.)
@@ -41,7 +73,12 @@ for lib in "$@"; do
     on && /^(Disassembly of section|In archive)/ {on = 0}
     on && /^[ \t]*[0-9a-f]+:[ \t]/ {print}')
   code=$(grep -Ev "$relocation" <<<"$body" || true)
-  divides=$({ grep -E "$division" <<<"$code"; grep -E "$relocation" <<<"$body" | grep -E "$calls_routine"; } || true)
+  divides=$({ grep -E "$division" <<<"$code"; grep -E "$relocation" <<<"$body" | grep -E "$calls_routine"
+              calls_of "$runtime_routines" <<<"$body"
+              # A library of dysize alone that holds or imports one of the
+              # routines calls it, however it finds it (sh4's code loads
+              # the address from its GOT).
+              [ -n "$inlined" ] || linked_routines "$lib"; } | sort -u || true)
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif [ -n "$divides" ]; then
