@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A C program against a fresh install with pkg-config alone, shared and
 # --static, built with the build's compiler and flags: it prints the days
-# and has REFERENCE's machine and loader (the build's C library).
+# and has REFERENCE's machine and loader (the build's C library); where the
+# toolchain file says that its C library is musl (DYSIZE_C_LIBRARY), all
+# three programs are musl's: loaded by musl's loader, or static without
+# glibc's ABI note.
 #   install.pkg_config.sh BUILD_DIR REFERENCE C_COMPILER [FLAGS...]
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -37,6 +40,14 @@ want_loader=$(loader "$reference")
 check "pkg-config, shared: loaded by $want_loader, as $(basename "$reference") is (it is '$(loader "$work/shared")')" \
   test "$(loader "$work/shared")" = "$want_loader" -a -n "$want_loader"
 check "pkg-config, static: no loader (it is '$(loader "$work/static")')" test -z "$(loader "$work/static")"
+if [ "${DYSIZE_C_LIBRARY:-}" = musl ]; then
+  for program in "$reference" "$work/shared"; do
+    check "$(basename "$program"): loaded by musl's loader (it is '$(loader "$program")')" \
+      grep -q '/ld-musl-[^/]*\.so\.1$' <<<"$(loader "$program")"
+  done
+  check "pkg-config, static: musl's, without glibc's ABI note" \
+    test -z "$(readelf -nW "$work/static" | grep ABI_TAG || true)"
+fi
 for kind in shared static; do
   check "pkg-config, $kind: for $(machine "$reference") (it is '$(machine "$work/$kind")')" \
     test "$(machine "$work/$kind")" = "$(machine "$reference")"
