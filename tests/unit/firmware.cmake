@@ -5,17 +5,41 @@ option(DYSIZE_FIRMWARE_SWEEP "Add firmware.sweep: every int on the board (minute
 if(no_board)
   left_out(firmware.board "${no_board}")
   left_out(firmware.division_faults "${no_board}")
+  left_out(firmware.board_fails "${no_board}")
   return()
 endif()
 
+# How many years board_test.c's sweep checks: every int where int has 16
+# bits, else a stride of 16381 from 0 up to the last int below 2^32 (or,
+# with DYSIZE_FULL_SWEEP, every one).
+include(CheckTypeSize)
+check_type_size(int DYSIZE_SIZEOF_INT LANGUAGE C)
+math(EXPR every_int "1 << (8 * ${DYSIZE_SIZEOF_INT})")
+if(DYSIZE_SIZEOF_INT EQUAL 2)
+  set(board_sweep_years ${every_int})
+else()
+  math(EXPR board_sweep_years "(${every_int} - 1) / 16381 + 1")
+endif()
+set(board_check ${support}/firmware/board_check.sh)
+
 board_program(board_test ${support}/firmware/board_test.c dysize::dysize)
-add_test(NAME firmware.board COMMAND ${emulator} $<TARGET_FILE:board_test>)
+add_test(NAME firmware.board COMMAND ${board_check} ${board_sweep_years} ${emulator} $<TARGET_FILE:board_test>)
 set_tests_properties(firmware.board PROPERTIES TIMEOUT 120)
+
+# ... and fails on a dysize wrong for one year.
+add_library(wrong_dysize STATIC wrong_dysize.c)
+target_include_directories(wrong_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
+board_program(board_test_wrong ${support}/firmware/board_test.c wrong_dysize)
+target_include_directories(board_test_wrong PRIVATE ${PROJECT_SOURCE_DIR}/include)
+add_test(NAME firmware.board_fails
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.board_fails.sh ${board_sweep_years} ${emulator}
+    $<TARGET_FILE:board_test_wrong>)
+set_tests_properties(firmware.board_fails PROPERTIES TIMEOUT 300)
 
 if(DYSIZE_FIRMWARE_SWEEP)
   board_program(board_sweep ${support}/firmware/board_test.c dysize::dysize)
   target_compile_definitions(board_sweep PRIVATE DYSIZE_FULL_SWEEP)
-  add_test(NAME firmware.sweep COMMAND ${emulator} $<TARGET_FILE:board_sweep>)
+  add_test(NAME firmware.sweep COMMAND ${board_check} ${every_int} ${emulator} $<TARGET_FILE:board_sweep>)
   set_tests_properties(firmware.sweep PROPERTIES TIMEOUT 3600 LABELS sweep)
 endif()
 

@@ -1,4 +1,5 @@
-/* What every board prints with: an int's digits, through board_print. */
+/* What every board prints with: an int's and a count's digits, through
+ * board_print. */
 #include "board.h"
 
 void board_print_int(int value)
@@ -15,5 +16,17 @@ void board_print_int(int value)
     if (value < 0) {
         *--p = '-';
     }
+    board_print(p);
+}
+
+void board_print_count(unsigned long long count)
+{
+    char digits[24];
+    char *p = digits + sizeof digits;
+    *--p = '\0';
+    do {
+        *--p = (char)('0' + (int)(count % 10U));
+        count /= 10U;
+    } while (count != 0U);
     board_print(p);
 }

@@ -9,6 +9,8 @@ int board_semihost(int operation, void *argument);
 
 void board_print(const char *text);
 void board_print_int(int value);
+/* A count that may pass every int's: 2^32 on a 32-bit core. */
+void board_print_count(unsigned long long count);
 /* Ends the program: the run ends with STATUS. */
 void board_exit(int status) __attribute__((__noreturn__));
 

@@ -5,7 +5,8 @@
  * of C's signed division, which the compiler may turn into calls of its
  * run-time library: the test may divide, the library may not. Each wrong
  * answer is printed with its year, and makes the exit status 1 (a count
- * could read as ctest's 77, skipped). */
+ * could read as ctest's 77, skipped). The sweep prints how many years it
+ * checked, which board_check.sh compares with what it should have been. */
 #include <limits.h>
 
 #include "board.h"
@@ -80,25 +81,30 @@ int main(void)
     /* Every int, as its bits, from 0 round to UINT_MAX. */
     {
         unsigned int bits = 0U;
+        unsigned long long steps = 0U;
         do {
             int year = (int)bits;
             expect(year, oracle(year));
+            ++steps;
         } while (++bits != 0U);
-        board_print("every int checked\n");
+        board_print("years in the sweep: ");
+        board_print_count(steps);
+        board_print(", every int\n");
     }
 #else
     /* A prime stride, so that every residue modulo 400 comes round. */
     {
-        unsigned int bits = 0U, steps = 0U;
+        unsigned int bits = 0U;
+        unsigned long long steps = 0U;
         do {
             int year = (int)bits;
             expect(year, oracle(year));
             bits += 16381U;
             ++steps;
         } while (bits >= 16381U);
-        board_print("years in the stride: ");
-        board_print_int((int)steps);
-        board_print("\n");
+        board_print("years in the sweep: ");
+        board_print_count(steps);
+        board_print(", a stride of 16381\n");
     }
 #endif
     if (failures == 0) {
