@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every relative link of the README and of the docs, [text](target) or an
 # image, points at a file or folder that exists.
-#   doc_links.sh SOURCE_DIR
+#   docs.links.sh SOURCE_DIR
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 src=$1
