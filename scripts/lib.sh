@@ -33,8 +33,20 @@ workflow() {
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
   configure "$1" && (cd "$root" && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
-# run_tiers NAME REGEX: the tests of build/NAME of those tiers (none fails).
-run_tiers() { ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"; }
+# run_tiers NAME REGEX: the tests of build/NAME of those tiers (none fails);
+# if those tiers hold no test there, says which build, tiers and why.
+run_tiers() {
+  local found set_up
+  found=$(ctest --test-dir "$root/build/$1" -N -L "$2" | sed -n 's/^Total Tests: //p')
+  if [ "${found:-0}" -eq 0 ]; then
+    set_up=$(ctest --test-dir "$root/build/$1" --print-labels | sed -n 's/^  //p' | paste -sd' ' -)
+    echo "scripts/test: build $1 set up no test of its tiers ${2//[()^$]/} (scripts/builds.txt):" \
+      "it has the tiers ${set_up:-(none)}, which tests/CMakeLists.txt sets up by what the build" \
+      "can run (programs, a C++ runtime, shared libraries)" >&2
+    return 1
+  fi
+  ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"
+}
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: quietly, their
 # output shown when they fail.
 configure() { local p=$1; shift; quietly "configuring build/$p" in_root cmake --preset "$p" "$@"; }

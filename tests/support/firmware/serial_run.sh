@@ -13,7 +13,12 @@ while [ -z "$status" ]; do
   status=$(sed -n 's/^exit \([0-9][0-9]*\)\r\{0,1\}$/\1/p' "$out")
   [ -n "$status" ] && break
   if ! kill -0 "$emulator" 2>/dev/null; then
-    awk 1 "$out"; echo "FAIL  the emulator stopped before the program's last line, \"exit N\""; exit 125
+    # (Its own words, if it gave any: a program of another MCU, say.)
+    ended=0; wait "$emulator" || ended=$?
+    said=$({ grep "^$(basename "$1"): " "$out" || true; } | sed "s/^$(basename "$1"): //" | paste -sd';' - | sed 's/;/; /g')
+    awk 1 "$out"
+    echo "FAIL  the emulator ended (exit status $ended) before the program's last line, \"exit N\"${said:+: $said}"
+    exit 125
   elif [ $((SECONDS - start)) -ge "$limit" ]; then
     awk 1 "$out"; echo "FAIL  no \"exit N\" from the board in $limit s: it hangs, or prints nothing"; exit 124
   fi
