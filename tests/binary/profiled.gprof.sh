@@ -35,7 +35,15 @@ fi
 
 parent=$(awk '/^\[[0-9]+\]/ && $NF ~ /^\[/ && ($(NF-1) == "dysize" || $(NF-1) == ".dysize") {print prev; exit} {prev=$0}' report.txt)
 echo "call graph:   $parent"
-grep -Eq "[[:space:]]$calls/$calls[[:space:]]+\.?($caller) " <<<"$parent" \
-  || { echo "FAIL: want $caller as the caller of all calls"; fail=1; }
+# gprof names a caller by the program's code symbols: ppc64's ELFv1 under a
+# user's -flto keeps only the functions' descriptors (count_days in .data,
+# no .count_days), so there no caller can be named, and the count alone is
+# checked.
+code_symbols=$("${NM:-nm}" "$prog" 2>/dev/null | awk '$2 ~ /^[Tt]$/ {print $3}' || true)
+if ! grep -Eqx "[._]?($caller)" <<<"$code_symbols"; then
+  echo "note: $(basename "$prog") has no code symbol of $caller for gprof to name the caller by; the caller is not checked"
+elif ! grep -Eq "[[:space:]]$calls/$calls[[:space:]]+\.?($caller) " <<<"$parent"; then
+  echo "FAIL: want $caller as the caller of all calls"; fail=1
+fi
 
 [ $fail -eq 0 ] || { cat report.txt; exit 1; }
