@@ -9,6 +9,13 @@ add_test(NAME libraries.core_attributes
 # depend on the build's core: one build of each family runs it.
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
+# ... and it sees the division of a dysize that divides, built for this
+# core: its divide instruction, or the routine of libgcc's that it calls.
+add_library(dividing_static STATIC ${PROJECT_SOURCE_DIR}/tests/unit/dividing_dysize.c)
+target_include_directories(dividing_static PRIVATE ${PROJECT_SOURCE_DIR}/include)
+dysize_apply_project_flags(dividing_static)
+add_test(NAME libraries.no_division_planted
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh $<TARGET_FILE:dividing_static>)
 if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p)$")
   string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division
