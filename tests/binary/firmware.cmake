@@ -14,6 +14,7 @@ add_test(NAME libraries.no_division
 add_library(dividing_static STATIC ${PROJECT_SOURCE_DIR}/tests/unit/dividing_dysize.c)
 target_include_directories(dividing_static PRIVATE ${PROJECT_SOURCE_DIR}/include)
 dysize_apply_project_flags(dividing_static)
+dysize_no_lto(dividing_static)  # (machine code, as the installed archive holds)
 add_test(NAME libraries.no_division_planted
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh $<TARGET_FILE:dividing_static>)
 if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p)$")

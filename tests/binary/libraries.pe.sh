@@ -47,8 +47,11 @@ for f in "$archive" "$profiled"; do
 done
 if [ "$machine" = i386 ]; then
   for f in "$archive" "$profiled"; do
+    # (objdump's symbol table, not nm's: under a user's -flto nm reads the
+    # fat object's LTO symbols.)
     check "$(basename "$f"): marked safe for /SAFESEH (@feat.00 has bit 0)" \
-      grep -Eq '^[0-9a-f]*[13579bdf] a @feat\.00$' <<<"$("$nm" "$f")"
+      grep -Eq '^0x[0-9a-f]*[13579bdf] @feat\.00$' \
+        <<<"$("${OBJDUMP:-objdump}" -t "$f" | awk '$NF == "@feat.00" {print $(NF-1), $NF}')"
   done
 fi
 check "$(basename "$profiled"): calls the profiler's hook $hook" grep -qx "U ${c}$hook" <<<"$(symbols "$profiled")"

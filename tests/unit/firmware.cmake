@@ -12,8 +12,12 @@ endif()
 # How many years board_test.c's sweep checks: every int where int has 16
 # bits, else a stride of 16381 from 0 up to the last int below 2^32 (or,
 # with DYSIZE_FULL_SWEEP, every one).
+# (-fno-lto: the size is read from the probe's object, which a user's -flto
+# would leave without one.)
 include(CheckTypeSize)
+set(CMAKE_REQUIRED_FLAGS -fno-lto)
 check_type_size(int DYSIZE_SIZEOF_INT LANGUAGE C)
+unset(CMAKE_REQUIRED_FLAGS)
 math(EXPR every_int "1 << (8 * ${DYSIZE_SIZEOF_INT})")
 if(DYSIZE_SIZEOF_INT EQUAL 2)
   set(board_sweep_years ${every_int})
@@ -29,6 +33,7 @@ set_tests_properties(firmware.board PROPERTIES TIMEOUT 120)
 # ... and fails on a dysize wrong for one year.
 add_library(wrong_dysize STATIC wrong_dysize.c)
 target_include_directories(wrong_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
+dysize_no_lto(wrong_dysize)  # (an archive that any ar makes: avr-ar has no LTO plugin)
 board_program(board_test_wrong ${support}/firmware/board_test.c wrong_dysize)
 target_include_directories(board_test_wrong PRIVATE ${PROJECT_SOURCE_DIR}/include)
 add_test(NAME firmware.board_fails
@@ -62,6 +67,7 @@ if(dividing_options)
   add_library(dividing_dysize STATIC dividing_dysize.c)
   target_include_directories(dividing_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
   target_compile_options(dividing_dysize PRIVATE ${dividing_options} -O2)
+  dysize_no_lto(dividing_dysize)  # (machine code for the check to read)
   board_program(board_test_dividing ${support}/firmware/board_test.c dividing_dysize)
   target_include_directories(board_test_dividing PRIVATE ${PROJECT_SOURCE_DIR}/include)
   add_test(NAME firmware.division_faults
