@@ -25,13 +25,22 @@ foreach(query IN ITEMS -print-libgcc-file-name -print-file-name=libc.a)
     list(APPEND runtime_libraries "${library}")
   endif()
 endforeach()
+# Their division routines, written once for the build's checks.
+set(division_routines ${CMAKE_CURRENT_BINARY_DIR}/division_routines.txt)
+add_custom_command(OUTPUT ${division_routines}
+  COMMAND ${CMAKE_COMMAND} -E env NM=${CMAKE_NM} ${CMAKE_CURRENT_LIST_DIR}/division_routines.sh
+    ${division_routines} ${runtime_libraries}
+  DEPENDS ${runtime_libraries} ${CMAKE_CURRENT_LIST_DIR}/division_routines.sh
+  COMMENT "The run-time libraries' division routines" VERBATIM)
+add_custom_target(division_routines ALL DEPENDS ${division_routines})
 string(JOIN ":" runtime_libraries ${runtime_libraries})
 
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(dysize_test_environment
   "DYSIZE_EMULATOR=${emulator}" "NM=${CMAKE_NM}" "OBJDUMP=${CMAKE_OBJDUMP}" "GPROF=${gprof}" "READELF=${CMAKE_READELF}"
   "DYSIZE_SANITIZED=${DYSIZE_SANITIZED}" "DYSIZE_EXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
-  "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_RUNTIME_LIBRARIES=${runtime_libraries}")
+  "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_RUNTIME_LIBRARIES=${runtime_libraries}"
+  "DYSIZE_DIVISION_ROUTINES=${division_routines}")
 
 # On Windows, text programs with CR LF, and the compiler's DLLs on the path.
 if(WIN32)
