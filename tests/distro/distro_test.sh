@@ -8,6 +8,7 @@ export DYSIZE_DISTRO_SOURCE DYSIZE_DISTRO_WORK DYSIZE_DISTRO_RELEASES
 src=$(cd "$1" && pwd) DYSIZE_DISTRO_SOURCE=$src
 releases=(bookworm trixie bullseye)
 
+if [ -n "${DYSIZE_IN_DISTRO_ROOT:-}" ]; then echo "skipped: this is one of the distribution test's own roots"; exit 77; fi
 if [ "$(id -u)" -ne 0 ]; then echo "skipped: clean roots need root"; exit 77; fi
 for tool in mmdebstrap autopkgtest unshare; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed (scripts/deps test)"; exit 77; }
