@@ -1,0 +1,35 @@
+# Which tiers of tests a build can set up, by what its platform has; and
+# which its row of scripts/builds.txt names. tests/CMakeLists.txt sets up
+# a build's tiers with them, and source.builds_table checks every row.
+
+# dysize_possible_tiers(OUT RUNS_PROGRAMS HOSTED CXX_RUNTIME SHARED_LIBRARIES):
+# each fact ON or OFF. A build that runs no program (sh4's) reads what it
+# built; firmware and WebAssembly have no shared library, so no header
+# checks against one, nothing built afresh and no source checks; musl has
+# no C++ runtime, so its tests are the C ones.
+function(dysize_possible_tiers out runs_programs hosted cxx_runtime shared_libraries)
+  if(NOT runs_programs)
+    set(tiers binary)
+  elseif(NOT hosted)
+    set(tiers unit binary install)
+  elseif(NOT cxx_runtime)
+    set(tiers unit install)
+  elseif(shared_libraries)
+    set(tiers unit header binary install integration source)
+  else()
+    set(tiers unit binary install)
+  endif()
+  set(${out} ${tiers} PARENT_SCOPE)
+endfunction()
+
+# dysize_row_tiers(OUT TABLE NAME): the tiers of build NAME in TABLE
+# (scripts/builds.txt), the columns after name, abi, loop and debian.
+function(dysize_row_tiers out table name)
+  file(STRINGS ${table} row REGEX "^${name} ")
+  if(NOT row)
+    message(FATAL_ERROR "DYSIZE_BUILD_NAME: scripts/builds.txt has no build ${name}")
+  endif()
+  string(REGEX REPLACE " +" ";" row "${row}")
+  list(SUBLIST row 4 -1 tiers)
+  set(${out} ${tiers} PARENT_SCOPE)
+endfunction()
