@@ -39,4 +39,16 @@ for b in $builds; do
   done
 done
 check "every tier of the table is a directory of tests/${unknown:+; not: $unknown}" test -z "$unknown"
+# ... and one that the row's build can set up (source.builds_table/tiers.cmake
+# reads its preset's toolchain file as the configure step would).
+command -v cmake >/dev/null || { echo "skipped: cmake is not installed"; exit 77; }
+cannot=""
+for b in $builds; do
+  can=$(timeout 60 cmake -DSOURCE="$src" -DNAME="$b" -P "$(dirname "$0")/source.builds_table/tiers.cmake") || {
+    echo "FAIL  $b: what its build can set up is not known (tiers.cmake)"; fail=1; continue; }
+  for t in $(bash -c 'source "$1/scripts/lib.sh" && tiers "$2"' - "$src" "$b" | tr -d '^()$' | tr '|' ' '); do
+    grep -qx -- "$t" <<<"$can" || cannot+="$b:$t (it can set up $(paste -sd' ' - <<<"$can")) "
+  done
+done
+check "every tier of a row is one that its build can set up${cannot:+; not: $cannot}" test -z "$cannot"
 exit $fail
