@@ -7,25 +7,25 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
 builds=$(grep -v '^#' "$root/scripts/builds.txt")
-# build_names [abi|loop]: the builds' names (abi: that make a baseline;
-# loop: of the quick loop).
+# build_names [loop|debian]: the builds' names (loop: of the quick loop;
+# debian: with a Debian architecture, the Linux builds of an ELF library).
 build_names() {
-  awk -v only="${1:-}" 'NF && (only == "" || (only == "abi" && $2 == $1) || (only == "loop" && $3 == "loop")) {print $1}' <<<"$builds"
+  awk -v only="${1:-}" 'NF && (only == "" || (only == "loop" && $2 == "loop") || (only == "debian" && $3 != "-")) {print $1}' <<<"$builds"
 }
-makes_abi() { awk -v b="$1" '$1 == b && $2 == b {found = 1} END {exit !found}' <<<"$builds"; }
-in_loop() { awk -v b="$1" '$1 == b && $3 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
-debian_archs() { awk '$4 != "-" && !seen[$4]++ {print $4}' <<<"$builds"; }
+in_loop() { awk -v b="$1" '$1 == b && $2 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
+has_debian_arch() { awk -v b="$1" '$1 == b && $3 != "-" {found = 1} END {exit !found}' <<<"$builds"; }
+debian_archs() { awk '$3 != "-" && !seen[$3]++ {print $3}' <<<"$builds"; }
 # buildable NAME: this release has a compiler for build NAME; if not, says so.
 buildable() {
   local arch
-  arch=$(awk -v b="$1" '$1 == b {print $4}' <<<"$builds")
+  arch=$(awk -v b="$1" '$1 == b {print $3}' <<<"$builds")
   if [ "$arch" != - ] && grep -qx -- "$arch" <<<"$("$root/scripts/deps" --unbuildable)"; then
     echo "$(. /etc/os-release 2>/dev/null; echo "${PRETTY_NAME:-this system}") has no cross compiler for $arch"
     return 1
   fi
 }
 tiers() {
-  awk -v b="$1" '$1 == b {$1 = $2 = $3 = $4 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
+  awk -v b="$1" '$1 == b {$1 = $2 = $3 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
                  END {exit !found}' <<<"$builds"
 }
 workflow() {
@@ -68,3 +68,6 @@ shared_library() {
 }
 # configured NAME: build/NAME was configured to the end.
 configured() { [ -f "$root/build/$1/build.ninja" ] || [ -f "$root/build/$1/Makefile" ]; }
+# data_model DIR: the data model of build DIR (ILP32, LP64, ...), as its
+# configure step found it.
+data_model() { sed -n 's/^DYSIZE_DATA_MODEL:INTERNAL=//p' "$1/CMakeCache.txt"; }

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# scripts/builds.txt and what must agree with it: the presets, the ABI
-# baselines and who makes them, the loop's presets, the tiers; a failure
-# names what is on one side alone.
+# scripts/builds.txt and what must agree with it: the presets, the loop's
+# presets, the tiers; and the ABI baselines, one for each data model; a
+# failure names what is on one side alone.
 #   source.builds_table.sh SOURCE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1
 command -v python3 >/dev/null || { echo "skipped: python3 is not installed (scripts/deps native)"; exit 77; }
 builds=$(bash -c 'source "$1/scripts/lib.sh" && build_names' - "$src" | sort)
-abi_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names abi' - "$src" | sort)
 loop_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names loop' - "$src" | sort)
 presets() {
   python3 -c 'import json, sys
@@ -24,11 +23,11 @@ same() {
     test -z "$only_left$only_right"
 }
 same "configure presets" "the table" "$builds" "CMakePresets.json" "$(presets configurePresets)"
-same "ABI baselines" "the builds that make one" "$abi_rows" "abi/" \
-  "$(cd "$src/abi" && find . -maxdepth 1 -name '*.abi' | sed 's|^\./||; s|\.abi$||' | sort)"
-checked=$(awk '$2 != "-" {print $2}' <<<"$(grep -v '^#' "$src/scripts/builds.txt")" | sort -u)
-unmade=$(comm -23 <(echo "$checked") <(echo "$abi_rows") | tr '\n' ' ')
-check "every baseline of the abi column is made by the build of its name${unmade:+; not: $unmade}" test -z "$unmade"
+# (Named by tests/support/data_model.sh: a model is ILP32, LP64, ... .)
+models=$(cd "$src/abi" && find . -maxdepth 1 -name '*.abi' | sed 's|^\./||; s|\.abi$||' | sort)
+others=$(grep -Evx 'ILP32|LP64|LLP64|ILP64|IP16|I[0-9]+L[0-9]+P[0-9]+' <<<"$models" | tr '\n' ' ' || true)
+check "abi/ holds a baseline for each data model, named after it (${models//$'\n'/, })${others:+; not a model: $others}" \
+  test -z "$others"
 for kind in buildPresets testPresets workflowPresets; do
   same "$kind" "the table's loop rows" "$loop_rows" "CMakePresets.json" "$(presets "$kind")"
 done

@@ -23,13 +23,13 @@ function(dysize_possible_tiers out runs_programs hosted cxx_runtime shared_libra
 endfunction()
 
 # dysize_row_tiers(OUT TABLE NAME): the tiers of build NAME in TABLE
-# (scripts/builds.txt), the columns after name, abi, loop and debian.
+# (scripts/builds.txt), the columns after name, loop and debian.
 function(dysize_row_tiers out table name)
   file(STRINGS ${table} row REGEX "^${name} ")
   if(NOT row)
     message(FATAL_ERROR "DYSIZE_BUILD_NAME: scripts/builds.txt has no build ${name}")
   endif()
   string(REGEX REPLACE " +" ";" row "${row}")
-  list(SUBLIST row 4 -1 tiers)
+  list(SUBLIST row 3 -1 tiers)
   set(${out} ${tiers} PARENT_SCOPE)
 endfunction()
