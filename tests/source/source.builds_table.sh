@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 src=$1
 command -v python3 >/dev/null || { echo "skipped: python3 is not installed (scripts/deps native)"; exit 77; }
+make_work builds-table
 builds=$(bash -c 'source "$1/scripts/lib.sh" && build_names' - "$src" | sort)
 loop_rows=$(bash -c 'source "$1/scripts/lib.sh" && build_names loop' - "$src" | sort)
 presets() {
@@ -41,13 +42,33 @@ check "every tier of the table is a directory of tests/${unknown:+; not: $unknow
 # ... and one that the row's build can set up (source.builds_table/tiers.cmake
 # reads its preset's toolchain file as the configure step would).
 command -v cmake >/dev/null || { echo "skipped: cmake is not installed"; exit 77; }
-cannot=""
-for b in $builds; do
-  can=$(timeout 60 cmake -DSOURCE="$src" -DNAME="$b" -P "$(dirname "$0")/source.builds_table/tiers.cmake") || {
-    echo "FAIL  $b: what its build can set up is not known (tiers.cmake)"; fail=1; continue; }
+toolchains=$(python3 -c 'import json, sys
+presets = {p["name"]: p for p in json.load(open(sys.argv[1] + "/CMakePresets.json"))["configurePresets"]}
+def toolchain(name):
+    p = presets[name]
+    if "toolchainFile" in p:
+        return p["toolchainFile"].replace("${sourceDir}", sys.argv[1])
+    inherits = p.get("inherits", [])
+    for parent in [inherits] if isinstance(inherits, str) else inherits:
+        found = toolchain(parent)
+        if found:
+            return found
+    return ""
+for name in sys.argv[2:]:
+    print(name, toolchain(name) or "-")' "$src" $builds)
+cannot="" unread=""
+while read -r b toolchain; do
+  [ "$toolchain" != - ] || toolchain=""
+  # (A toolchain file may stop where its tools are missing: that row is
+  # not checked here, and the line says so.)
+  if ! can=$(timeout 60 cmake -DSOURCE="$src" -DTOOLCHAIN="$toolchain" \
+               -P "$(dirname "$0")/source.builds_table/tiers.cmake" 2>"$work/tiers.err"); then
+    unread+="$b "; sed -n '/CMake Error/,/^$/p' "$work/tiers.err" | sed -n 2p; continue
+  fi
   for t in $(bash -c 'source "$1/scripts/lib.sh" && tiers "$2"' - "$src" "$b" | tr -d '^()$' | tr '|' ' '); do
     grep -qx -- "$t" <<<"$can" || cannot+="$b:$t (it can set up $(paste -sd' ' - <<<"$can")) "
   done
-done
+done <<<"$toolchains"
+[ -z "$unread" ] || echo "skip  the tiers of $unread: their toolchain files need what this machine lacks (above)"
 check "every tier of a row is one that its build can set up${cannot:+; not: $cannot}" test -z "$cannot"
 exit $fail

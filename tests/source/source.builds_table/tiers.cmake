@@ -1,57 +1,9 @@
-# The tiers that build NAME can set up, a line: what its preset's toolchain
-# file says of its platform, through tests/support/tiers.cmake, as its
-# configure step would find it.
-#   cmake -DSOURCE=DIR -DNAME=PRESET -P tiers.cmake
-cmake_minimum_required(VERSION 3.19)
-file(READ ${SOURCE}/CMakePresets.json presets)
-string(JSON count LENGTH "${presets}" configurePresets)
-math(EXPR last "${count} - 1")
-
-# The toolchain file of preset NAME, its own or the first that it inherits.
-function(toolchain_of name out)
-  set(${out} "" PARENT_SCOPE)
-  foreach(i RANGE ${last})
-    string(JSON preset GET "${presets}" configurePresets ${i})
-    string(JSON preset_name GET "${preset}" name)
-    if(NOT preset_name STREQUAL name)
-      continue()
-    endif()
-    string(JSON file ERROR_VARIABLE missing GET "${preset}" toolchainFile)
-    if(NOT missing)
-      set(${out} "${file}" PARENT_SCOPE)
-      return()
-    endif()
-    string(JSON kind ERROR_VARIABLE missing TYPE "${preset}" inherits)
-    if(missing)
-      return()
-    endif()
-    set(parents "")
-    if(kind STREQUAL "STRING")
-      string(JSON parents GET "${preset}" inherits)
-    else()
-      string(JSON n LENGTH "${preset}" inherits)
-      math(EXPR n_last "${n} - 1")
-      foreach(j RANGE ${n_last})
-        string(JSON parent GET "${preset}" inherits ${j})
-        list(APPEND parents ${parent})
-      endforeach()
-    endif()
-    foreach(parent IN LISTS parents)
-      toolchain_of(${parent} file)
-      if(file)
-        set(${out} "${file}" PARENT_SCOPE)
-        return()
-      endif()
-    endforeach()
-    return()
-  endforeach()
-  message(FATAL_ERROR "CMakePresets.json has no configure preset ${name}")
-endfunction()
-
-toolchain_of(${NAME} toolchain)
-if(toolchain)
-  string(REPLACE "\${sourceDir}" "${SOURCE}" toolchain "${toolchain}")
-  include(${toolchain})
+# The tiers that a build can set up, a line: what its preset's toolchain
+# file TOOLCHAIN (none: a native build) says of its platform, through
+# tests/support/tiers.cmake, as its configure step would find it.
+#   cmake -DSOURCE=DIR [-DTOOLCHAIN=FILE] -P tiers.cmake
+if(TOOLCHAIN)
+  include(${TOOLCHAIN})
 endif()
 if(NOT CMAKE_SYSTEM_NAME)
   set(CMAKE_SYSTEM_NAME ${CMAKE_HOST_SYSTEM_NAME})
