@@ -57,6 +57,14 @@ if(dysize_processor STREQUAL "arm")
   list(APPEND dysize_compile_options -Wno-psabi)
 endif()
 
+# What the C compiler is asked of its target with (the profiler's hook
+# below, the data model, the tests' run-time libraries): the user's flags
+# and the toolchain file's target.
+separate_arguments(dysize_query_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
+if(CMAKE_C_COMPILER_TARGET AND CMAKE_C_COMPILE_OPTIONS_TARGET)
+  list(APPEND dysize_query_flags "${CMAKE_C_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
+endif()
+
 # The profiler's entry hook: on x86 dysize calls mcount itself; elsewhere
 # -pg makes the call (docs/platforms.md).
 set(dysize_profiler_library "")
@@ -77,11 +85,7 @@ elseif(dysize_has_shared_libraries)
   # the compiler's intermediate code, and no call for nm to read.
   set(dysize_probe ${PROJECT_BINARY_DIR}/CMakeFiles/dysize_profiler_hook)
   file(WRITE ${dysize_probe}.c "void dysize_probe(void);\nvoid dysize_probe(void) {}\n")
-  separate_arguments(dysize_probe_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
-  if(CMAKE_C_COMPILER_TARGET AND CMAKE_C_COMPILE_OPTIONS_TARGET)
-    list(APPEND dysize_probe_flags "${CMAKE_C_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
-  endif()
-  execute_process(COMMAND ${CMAKE_C_COMPILER} ${dysize_probe_flags} -pg -fno-lto -c ${dysize_probe}.c
+  execute_process(COMMAND ${CMAKE_C_COMPILER} ${dysize_query_flags} -pg -fno-lto -c ${dysize_probe}.c
       -o ${dysize_probe}.o
     RESULT_VARIABLE dysize_status OUTPUT_VARIABLE dysize_probe_output ERROR_VARIABLE dysize_probe_output)
   set(dysize_undefined "")

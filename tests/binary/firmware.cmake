@@ -11,10 +11,7 @@ add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 # ... and it sees the division of a dysize that divides, built for this
 # core: its divide instruction, or the routine of libgcc's that it calls.
-add_library(dividing_static STATIC ${PROJECT_SOURCE_DIR}/tests/unit/dividing_dysize.c)
-target_include_directories(dividing_static PRIVATE ${PROJECT_SOURCE_DIR}/include)
-dysize_apply_project_flags(dividing_static)
-dysize_no_lto(dividing_static)  # (machine code, as the installed archive holds)
+dividing_library(dividing_static STATIC)
 add_test(NAME libraries.no_division_planted
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh $<TARGET_FILE:dividing_static>)
 if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p)$")

@@ -13,17 +13,14 @@ if [ "${1:-}" = --inlined ]; then function=$2 inlined=yes; shift 2; fi
 # (tests/support/division_routines.sh: the compiler's and the C library's
 # functions that name a division, a remainder or a modulus, as alpha's
 # __reml, hppa's $$remI and sh4's __sdivsi3_i4i do), as the build wrote
-# them ($DYSIZE_DIVISION_ROUTINES) or read now ($DYSIZE_RUNTIME_LIBRARIES);
-# and those of libgcc (AVR's of every width among them), compiler-rt, ARM's
+# them ($DYSIZE_DIVISION_ROUTINES, in its tests' environment); and those of libgcc (AVR's of every width among them), compiler-rt, ARM's
 # run-time ABI and Microsoft's 32-bit x86 by name, for a build whose
 # libraries are not at hand; named by a call's target or, in an archive, by
 # its relocation (a RISC-V call's target only the relocation names).
+runtime_routines=""
 if [ -n "${DYSIZE_DIVISION_ROUTINES:-}" ]; then
   runtime_routines=$(cat "$DYSIZE_DIVISION_ROUTINES") || {
     echo "FAIL  the build's list of division routines, $DYSIZE_DIVISION_ROUTINES, cannot be read"; exit 1; }
-else
-  IFS=: read -ra runtime <<<"${DYSIZE_RUNTIME_LIBRARIES:-}"
-  runtime_routines=$("$(dirname "$0")/../support/division_routines.sh" - ${runtime[@]+"${runtime[@]}"}) || exit 1
 fi
 routine='(__aeabi_[a-z]*div[a-z]*|__u?(div|mod)(mod)?(q|h|ps|s|d|t)i[34]|__u?divdi3_u?moddi3|__udivmod64|__udiv_w_sdiv|_a(u)?ll(div|rem|dvrm))\b'
 # The division and remainder instructions of every target (IBM Z's are

@@ -2,8 +2,7 @@
 # The division routines of the target's run-time libraries, a name a line:
 # each function of theirs whose name says division, remainder or modulus
 # (alpha's __reml, hppa's $$remI, sh4's __sdivsi3_i4i, libgcc's __divdi3).
-# libraries.no_division.sh reads them; a build writes them once, into OUT
-# (-: the standard output).
+# libraries.no_division.sh reads them; a build writes them once, into OUT.
 #   division_routines.sh OUT LIBRARY...     (with $NM, the target's nm)
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
@@ -13,8 +12,4 @@ names=$(for library in "$@"; do
     echo "division_routines.sh: ${NM:-nm} cannot read the run-time library $library" >&2; exit 1; }
   awk '$2 ~ /^[TWi]$/ && tolower($3) ~ /div|mod|rem/ {print $3}' <<<"$symbols"
 done | sort -u)
-if [ "$out" = - ]; then
-  echo "$names"
-else
-  echo "$names" >"$out.part" && mv "$out.part" "$out"
-fi
+echo "$names" >"$out.part" && mv "$out.part" "$out"

@@ -14,11 +14,9 @@ endif()
 # The target's run-time libraries, whose routines name its divisions
 # (libraries.no_division.sh): the compiler's (libgcc, or compiler-rt's
 # builtins) and the static C library (where alpha's glibc has __reml).
-separate_arguments(runtime_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
-dysize_target_option(C runtime_target)
 set(runtime_libraries "")
 foreach(query IN ITEMS -print-libgcc-file-name -print-file-name=libc.a)
-  execute_process(COMMAND ${CMAKE_C_COMPILER} ${runtime_target} ${runtime_flags} ${query}
+  execute_process(COMMAND ${CMAKE_C_COMPILER} ${dysize_query_flags} ${query}
     OUTPUT_VARIABLE library OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE status)
   if(status EQUAL 0 AND IS_ABSOLUTE "${library}" AND EXISTS "${library}")
     get_filename_component(library "${library}" REALPATH)
@@ -33,14 +31,12 @@ add_custom_command(OUTPUT ${division_routines}
   DEPENDS ${runtime_libraries} ${CMAKE_CURRENT_LIST_DIR}/division_routines.sh
   COMMENT "The run-time libraries' division routines" VERBATIM)
 add_custom_target(division_routines ALL DEPENDS ${division_routines})
-string(JOIN ":" runtime_libraries ${runtime_libraries})
 
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(dysize_test_environment
   "DYSIZE_EMULATOR=${emulator}" "NM=${CMAKE_NM}" "OBJDUMP=${CMAKE_OBJDUMP}" "GPROF=${gprof}" "READELF=${CMAKE_READELF}"
   "DYSIZE_SANITIZED=${DYSIZE_SANITIZED}" "DYSIZE_EXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
-  "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_RUNTIME_LIBRARIES=${runtime_libraries}"
-  "DYSIZE_DIVISION_ROUTINES=${division_routines}")
+  "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_DIVISION_ROUTINES=${division_routines}")
 
 # On Windows, text programs with CR LF, and the compiler's DLLs on the path.
 if(WIN32)

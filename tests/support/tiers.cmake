@@ -22,6 +22,16 @@ function(dysize_possible_tiers out runs_programs hosted cxx_runtime shared_libra
   set(${out} ${tiers} PARENT_SCOPE)
 endfunction()
 
+# dysize_unless(OUT CONDITION...): OUT is OFF where CONDITION (as if()
+# reads it) holds, else ON: a fact of the platform from what says it has not.
+function(dysize_unless out)
+  if(${ARGN})
+    set(${out} OFF PARENT_SCOPE)
+  else()
+    set(${out} ON PARENT_SCOPE)
+  endif()
+endfunction()
+
 # dysize_row_tiers(OUT TABLE NAME): the tiers of build NAME in TABLE
 # (scripts/builds.txt), the columns after name, loop and debian.
 function(dysize_row_tiers out table name)

@@ -10,18 +10,13 @@ if(no_board)
 endif()
 
 # How many years board_test.c's sweep checks: every int where int has 16
-# bits, else a stride of 16381 from 0 up to the last int below 2^32 (or,
-# with DYSIZE_FULL_SWEEP, every one).
-# (-fno-lto: the size is read from the probe's object, which a user's -flto
-# would leave without one.)
-include(CheckTypeSize)
-set(CMAKE_REQUIRED_FLAGS -fno-lto)
-check_type_size(int DYSIZE_SIZEOF_INT LANGUAGE C)
-unset(CMAKE_REQUIRED_FLAGS)
-math(EXPR every_int "1 << (8 * ${DYSIZE_SIZEOF_INT})")
-if(DYSIZE_SIZEOF_INT EQUAL 2)
+# bits (the data model IP16, AVR's), else a stride of 16381 from 0 up to
+# the last int below 2^32 (or, with DYSIZE_FULL_SWEEP, every one).
+if(DYSIZE_DATA_MODEL STREQUAL "IP16")
+  set(every_int 65536)
   set(board_sweep_years ${every_int})
 else()
+  math(EXPR every_int "1 << 32")
   math(EXPR board_sweep_years "(${every_int} - 1) / 16381 + 1")
 endif()
 set(board_check ${support}/firmware/board_check.sh)
