@@ -41,8 +41,8 @@ run_tiers() {
   if [ "${found:-0}" -eq 0 ]; then
     set_up=$(ctest --test-dir "$root/build/$1" --print-labels | sed -n 's/^  //p' | paste -sd' ' -)
     echo "scripts/test: build $1 set up no test of its tiers ${2//[()^$]/} (scripts/builds.txt):" \
-      "it has the tiers ${set_up:-(none)}, which tests/CMakeLists.txt sets up by what the build" \
-      "can run (programs, a C++ runtime, shared libraries)" >&2
+      "it has the tiers ${set_up:-(none)}: its configure step sets up the row's tiers that the" \
+      "build can (tests/support/tiers.cmake), and none without GoogleTest" >&2
     return 1
   fi
   ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"
