@@ -6,6 +6,7 @@ if(no_board)
   left_out(firmware.board "${no_board}")
   left_out(firmware.division_faults "${no_board}")
   left_out(firmware.board_fails "${no_board}")
+  left_out(firmware.board_traps "${no_board}")
   return()
 endif()
 
@@ -35,6 +36,20 @@ add_test(NAME firmware.board_fails
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.board_fails.sh ${board_sweep_years} ${emulator}
     $<TARGET_FILE:board_test_wrong>)
 set_tests_properties(firmware.board_fails PROPERTIES TIMEOUT 300)
+
+# ... and ends its run, saying why, on an exception.
+if(dysize_processor STREQUAL "avr")
+  left_out(firmware.board_traps "an AVR core takes no exception: it has no illegal instruction or trap")
+else()
+  add_library(trapping_dysize STATIC trapping_dysize.c)
+  target_include_directories(trapping_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  dysize_no_lto(trapping_dysize)
+  board_program(board_test_trapping ${support}/firmware/board_test.c trapping_dysize)
+  target_include_directories(board_test_trapping PRIVATE ${PROJECT_SOURCE_DIR}/include)
+  add_test(NAME firmware.board_traps
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.board_traps.sh ${emulator} $<TARGET_FILE:board_test_trapping>)
+  set_tests_properties(firmware.board_traps PROPERTIES TIMEOUT 120)
+endif()
 
 if(DYSIZE_FIRMWARE_SWEEP)
   board_program(board_sweep ${support}/firmware/board_test.c dysize::dysize)

@@ -22,7 +22,7 @@ if(dysize_processor STREQUAL "arm")
   set(machine -M ${board})
 elseif(dysize_processor STREQUAL "riscv32" AND DYSIZE_CORE MATCHES "^rv32[ie]")
   set(board virt-rv32)
-  set(board_sources ${here}/start_riscv.S ${here}/start_riscv.c ${here}/semihosting.c)
+  set(board_sources ${here}/start_riscv.S ${here}/start.c ${here}/semihosting.c)
   enable_language(ASM)
   find_program(DYSIZE_QEMU_SYSTEM qemu-system-riscv32 DOC "qemu-system for the boards' tests")
   # qemu's rv32 with M and C as the core has them (a newer qemu refuses
