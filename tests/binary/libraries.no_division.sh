@@ -63,10 +63,11 @@ linked_routines() {
 }
 fail=0
 for lib in "$@"; do
-  # (To the next symbol but local labels: RISC-V's .L, LoongArch's L0^A.)
+  # (To the next symbol but local labels: RISC-V's .L, LoongArch's L0^A,
+  # MIPS's $L.)
   body=$("$objdump" -d -r --no-show-raw-insn "$lib" | awk -v f="<$function>:" '
     $2 == f || $2 == "<_" substr(f, 2) || $2 == "<." substr(f, 2) {on = 1; next}
-    on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<(\.L|L0[^A-Za-z0-9_])/ {on = 0}
+    on && /^[0-9a-f]+ <[^>]*>:$/ && $2 !~ /^<(\.L|L0[^A-Za-z0-9_]|\$L)/ {on = 0}
     on && /^(Disassembly of section|In archive)/ {on = 0}
     on && /^[ \t]*[0-9a-f]+:[ \t]/ {print}')
   code=$(grep -Ev "$relocation" <<<"$body" || true)
