@@ -6,7 +6,8 @@ add_test(NAME libraries.core_attributes
 
 # This build's library divides by nothing; and so does the source on every
 # core of the family, with gcc and clang, at -O2 and -Os, which does not
-# depend on the build's core: one build of each family runs it.
+# depend on the build's core: one build of each family runs it (the
+# Xtensa family: the LX106 alone, which its compiler builds for).
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 # ... and it sees the division of a dysize that divides, built for this
@@ -14,7 +15,7 @@ add_test(NAME libraries.no_division
 dividing_library(dividing_static STATIC)
 add_test(NAME libraries.no_division_planted
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh $<TARGET_FILE:dividing_static>)
-if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p)$")
+if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p|lx106)$")
   string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${family} ${PROJECT_SOURCE_DIR}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # dysize divides by nothing on every core of a family, with gcc and clang
-# at -O2 and -Os, and its size there (the cores without a divide
-# instruction would call the run-time library's division).
-#   firmware.cores_no_division.sh arm|riscv|avr SOURCE_DIR GCC_CXX
+# at -O2 and -Os (and -O0 where gcc alone builds for the family: Xtensa's),
+# and its size there (the cores without a divide instruction would call the
+# run-time library's division).
+#   firmware.cores_no_division.sh arm|riscv|avr|xtensa SOURCE_DIR GCC_CXX
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 family=$1 source=$2 gcc=$3
@@ -13,6 +14,7 @@ case $family in
        objdump=riscv64-unknown-elf-objdump nm=riscv64-unknown-elf-nm ;;
   avr) cores="attiny85 attiny2313 atmega8 atmega328p atmega2560 atxmega128a1"
        objdump=avr-objdump nm=avr-nm ;;
+  xtensa) cores=lx106 objdump=xtensa-lx106-elf-objdump nm=xtensa-lx106-elf-nm ;;
   *) echo "firmware.cores_no_division.sh: no family $family" >&2; exit 2 ;;
 esac
 riscv_abi() { if [[ $1 == rv32e* ]]; then echo ilp32e; else echo ilp32; fi; }
@@ -24,6 +26,7 @@ core_options() {
     riscv/clang) echo "--target=riscv32-unknown-elf -march=$2 -mabi=$(riscv_abi "$2")" ;;
     avr/gcc) echo "-mmcu=$2" ;;
     avr/clang) echo "--target=avr -mmcu=$2" ;;
+    xtensa/gcc) echo "-mabi=call0" ;;
   esac
 }
 make_work
@@ -33,6 +36,7 @@ case $family in
   arm) bare="-mcpu=cortex-m0 -mthumb" ;;
   riscv) bare="-march=rv32i -mabi=ilp32" ;;
   avr) bare="-mmcu=atmega328p" ;;
+  xtensa) bare="-mabi=call0" ;;
 esac
 types=(int unsigned 'long long' 'unsigned long long')
 # (On AVR, with its 16-bit int, 24-bit __int24 and 32-bit long.)
@@ -66,11 +70,16 @@ if [ "$family" = avr ]; then
   done
 fi
 clang=$(command -v clang++ || true)
-[ -n "$clang" ] || echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
+levels="-O2 -Os"
+if [ "$family" = xtensa ]; then
+  echo "note: gcc alone: clang builds for no Xtensa core"; clang="" levels="-O0 -O2 -Os"
+elif [ -z "$clang" ]; then
+  echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
+fi
 for core in $cores; do
   for compiler in gcc ${clang:+clang}; do
     cxx=$gcc; [ "$compiler" = clang ] && cxx=$clang
-    for level in -O2 -Os; do
+    for level in $levels; do
       object=$work/$core-$compiler$level.o
       # shellcheck disable=SC2046
       if ! timeout 60 "$cxx" $(core_options "$compiler" "$core") "$level" -std=c++11 -ffreestanding \

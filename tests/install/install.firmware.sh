@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # A firmware install as projects take it in: the files of installed.txt in
-# the variant's directories, beside a second core's; a project of the
-# build's core finds the archive and passes on the board, one of the second
-# core builds against its archive, and one of a core never installed, or of
-# a toolchain file that names no variant, is refused, with or without a
-# version. A build directory keeps its core; a user's flags name none.
+# the variant's directories, beside a second core's (where the compiler has
+# one); a project of the build's core finds the archive and passes on the
+# board, one of the second core builds against its archive, and one of a
+# core never installed, or of a toolchain file that names no variant, is
+# refused, with or without a version. A build directory keeps its core; a user's flags name none.
 #   install.firmware.sh BUILD_DIR TOOLCHAIN_FILE BOARD SOURCES EMULATOR...
 # SOURCES: the board's start and output, comma-separated absolute paths.
 set -euo pipefail
@@ -21,8 +21,10 @@ core_args=()
 for v in DYSIZE_CORE DYSIZE_FLOAT_ABI DYSIZE_FPU DYSIZE_ABI; do
   grep -q "^$v:" "$build/CMakeCache.txt" && core_args+=("-D$v=$(cached "$v")")
 done
-# Another core, installed beside it, and one that nothing is installed for.
+# Another core, installed beside it, and one that nothing is installed for
+# (none where the compiler builds for one core alone: the LX106's).
 case $core in
+  lx106) other="" ;;
   cortex-m3) other=cortex-m0 other_board=microbit ;;
   cortex-m*) other=cortex-m3 other_board=mps2-an385 ;;
   rv32i) other=rv32imac other_board=virt-rv32 ;;
@@ -31,6 +33,7 @@ case $core in
   *) other=atmega2560 other_board=mega2560 ;;
 esac
 case $variant in
+  lx106) absent=() ;;
   cortex-m4-hard) absent=(-DDYSIZE_CORE=cortex-m7 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m7-hard ;;
   cortex-m*) absent=(-DDYSIZE_CORE=cortex-m4 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m4-hard ;;
   rv32ec) absent=(-DDYSIZE_CORE=rv32e) absent_variant=rv32e ;;
@@ -46,19 +49,23 @@ check "installs the $(wc -l <<<"$expected") files of tests/support/installed.txt
   test "$expected" = "$present"
 [ "$expected" = "$present" ] || diff <(echo "$expected") <(echo "$present") || true
 
-if ! { timeout 300 cmake -S "$tests/../.." -B "$work/other" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-         -DDYSIZE_CORE="$other" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$config" \
-       && timeout 300 cmake --build "$work/other" && timeout 120 cmake --install "$work/other" --prefix "$prefix"; \
-     } >"$work/other.log" 2>&1; then
-  tail -n 30 "$work/other.log"; echo "FAIL  $other: does not build and install"; exit 1
+if [ -z "$other" ]; then
+  echo "note  no second core: $(basename "$toolchain") builds for $core alone"
+else
+  if ! { timeout 300 cmake -S "$tests/../.." -B "$work/other" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+           -DDYSIZE_CORE="$other" -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE="$config" \
+         && timeout 300 cmake --build "$work/other" && timeout 120 cmake --install "$work/other" --prefix "$prefix"; \
+       } >"$work/other.log" 2>&1; then
+    tail -n 30 "$work/other.log"; echo "FAIL  $other: does not build and install"; exit 1
+  fi
+  both=$({ echo "$expected"; installed_files firmware all lib "$config" "$version" "$other"; } | sort -u)
+  check "$other installed into the same prefix: both cores' files are there" test "$(files)" = "$both"
+  status=0
+  timeout 120 cmake "$work/other" -DDYSIZE_CORE="$core" >"$work/recore.log" 2>&1 || status=$?
+  check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a new directory" \
+    bash -c '[ "$1" -ne 0 ] && grep -q "in a build directory of its own" <<<"$2"' - "$status" \
+    "$(tr -s ' \n' ' ' <"$work/recore.log")"
 fi
-both=$({ echo "$expected"; installed_files firmware all lib "$config" "$version" "$other"; } | sort -u)
-check "$other installed into the same prefix: both cores' files are there" test "$(files)" = "$both"
-status=0
-timeout 120 cmake "$work/other" -DDYSIZE_CORE="$core" >"$work/recore.log" 2>&1 || status=$?
-check "the build directory of $other refuses DYSIZE_CORE=$core and says to use a new directory" \
-  bash -c '[ "$1" -ne 0 ] && grep -q "in a build directory of its own" <<<"$2"' - "$status" \
-  "$(tr -s ' \n' ' ' <"$work/recore.log")"
 
 # configure NAME ARGS...: the firmware project in $work/NAME against the
 # prefix (log $work/NAME.log); consumer NAME ARGS...: and builds it.
@@ -85,14 +92,19 @@ else
   tail -n 30 "$work/own.log"; check "a firmware project for $variant builds against the install" false
 fi
 
-if consumer for-other -DDYSIZE_CORE="$other" -DDYSIZE_TEST_BOARD="$other_board" -DDYSIZE_TEST_FIND_VERSION=1.0; then
-  check "a project for $other finds its own package ($(basename "$(found for-other)"))" \
-    test "$(found for-other)" = "$prefix/lib/cmake/dysize-$other"
-else
-  tail -n 30 "$work/for-other.log"; check "a firmware project for $other builds against the install" false
+if [ -n "$other" ]; then
+  if consumer for-other -DDYSIZE_CORE="$other" -DDYSIZE_TEST_BOARD="$other_board" -DDYSIZE_TEST_FIND_VERSION=1.0; then
+    check "a project for $other finds its own package ($(basename "$(found for-other)"))" \
+      test "$(found for-other)" = "$prefix/lib/cmake/dysize-$other"
+  else
+    tail -n 30 "$work/for-other.log"; check "a firmware project for $other builds against the install" false
+  fi
 fi
 
-case $core in cortex-m*) own_flag=-mfloat-abi=hard ;; rv32*) own_flag=-mabi=ilp32f ;; *) own_flag=-mmcu=atmega8 ;; esac
+case $core in
+  cortex-m*) own_flag=-mfloat-abi=hard ;; rv32*) own_flag=-mabi=ilp32f ;; lx106) own_flag=-mabi=windowed ;;
+  *) own_flag=-mmcu=atmega8 ;;
+esac
 if consumer own-flags "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board" -DCMAKE_C_FLAGS="-Os $own_flag"; then
   check "a project whose CMAKE_C_FLAGS say $own_flag is refused" false
 else
@@ -115,7 +127,7 @@ refused() {
     fi
   done
 }
-refused absent "$absent_variant, which nothing was installed for," \
+[ ${#absent[@]} -eq 0 ] || refused absent "$absent_variant, which nothing was installed for," \
   "firmware for $variant; this project builds for $absent_variant" "${absent[@]}"
 printf 'include("%s")\nunset(DYSIZE_VARIANT)\n' "$toolchain" >"$work/own-toolchain.cmake"
 refused no-variant "a toolchain file that names no DYSIZE_VARIANT" \

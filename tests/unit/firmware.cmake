@@ -60,9 +60,9 @@ endif()
 
 # The fixture that divides, built for the same core's family with division
 # (ARMv7-M's sdiv, RISC-V's M extension).
-if(dysize_processor STREQUAL "avr")
+if(dysize_processor MATCHES "^(avr|xtensa)$")
   set(dividing_options "")
-  set(divides "AVR has no divide instruction: a division is a call of libgcc's, which libraries.no_division finds")
+  set(divides "${DYSIZE_CORE} has no divide instruction, nor its compiler a core that has: a division is a call of libgcc's, which libraries.no_division finds")
 elseif(DYSIZE_CORE MATCHES "^cortex-m0(plus)?$")
   set(dividing_options -mcpu=cortex-m3)
 elseif(board STREQUAL "virt-rv32" AND DYSIZE_CORE MATCHES "^rv32e" AND NOT DYSIZE_CORE MATCHES "^rv32e[a-z]*m")

@@ -1,10 +1,11 @@
 /* What the board programs share: their output and their end (semihosting.c
- * on the Arm and RISC-V boards, usart.c on the AVR ones), and the start-up
- * files' entry into main. */
+ * on the Arm and RISC-V boards, semihosting_xtensa.c on the Xtensa one,
+ * usart.c on the AVR ones), and the start-up files' entry into main. */
 #ifndef DYSIZE_BOARD_H
 #define DYSIZE_BOARD_H
 
-/* The semihosting call OPERATION with its argument (start files). */
+/* The semihosting call OPERATION with its argument (the Arm and RISC-V
+ * start files). */
 int board_semihost(int operation, void *argument);
 
 void board_print(const char *text);

@@ -7,7 +7,8 @@ SECTIONS
     .text : {
         KEEP(*(.vectors))
         *(.text.start)
-        *(.text .text.*)
+        /* (Xtensa: each function's literals, which l32r loads, before its code.) */
+        *(.literal .text .literal.* .text.*)
         *(.rodata .rodata.* .srodata .srodata.*)
     } > CODE
     .ARM.exidx : { *(.ARM.exidx*) } > CODE
