@@ -40,6 +40,13 @@ elseif(EXISTS "${DYSIZE_GOOGLETEST_SOURCE_DIR}/googletest/CMakeLists.txt")
   endif()
   add_subdirectory(${DYSIZE_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   set(CMAKE_POSITION_INDEPENDENT_CODE "${dysize_pic}")
+  # (GoogleTest's own code is not what the tests time or check: built
+  # without optimization and debugging information, it compiles in a third
+  # of the time, under every build type and flags.)
+  if(NOT MSVC)
+    target_compile_options(gtest PRIVATE -O0 -g0)
+    target_compile_options(gtest_main PRIVATE -O0 -g0)
+  endif()
   if(NOT TARGET GTest::gtest_main)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
