@@ -33,10 +33,29 @@ workflow() {
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
   configure "$1" && (cd "$root" && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
+# swept_code NAME: a fingerprint of the dysize that build/NAME's sweep of
+# the archive runs (tests/support/dysize_code.sh: its instructions, whatever
+# their addresses and byte order), with the number of the program's calls
+# of it; none where the build has no such sweep, or the program calls no
+# dysize (under LTO its loop holds a copy of its own).
+swept_code() {
+  local program objdump calls
+  program=$(cat "$root/build/$1/tests/archive_sweep.txt" 2>/dev/null) && [ -f "$program" ] || return 1
+  objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$root/build/$1/CMakeCache.txt")
+  objdump=${objdump:-objdump}
+  calls=$(timeout 60 "$objdump" -d --no-show-raw-insn "$program" | grep -v '^[0-9a-f]* <dysize>:$' \
+    | grep -c '<dysize>' || true)
+  [ "$calls" -gt 0 ] || return 1
+  { echo "calls $calls"; OBJDUMP=$objdump "$root/tests/support/dysize_code.sh" "$program"; } | sha256sum | cut -c1-16
+}
 # run_tiers NAME REGEX: the tests of build/NAME of those tiers (none fails);
-# if those tiers hold no test there, says which build, tiers and why.
+# if those tiers hold no test there, says which build, tiers and why. Where
+# DYSIZE_SWEPT names a file (scripts/test's whole run), each build whose
+# sweep of every int passed is written there with its swept_code, and a
+# build whose code is one of theirs leaves its archive's sweep out: the same
+# instructions give the same answer for every int.
 run_tiers() {
-  local found set_up
+  local found set_up code="" twin="" others=()
   found=$(ctest --test-dir "$root/build/$1" -N -L "$2" | sed -n 's/^Total Tests: //p')
   if [ "${found:-0}" -eq 0 ]; then
     set_up=$(ctest --test-dir "$root/build/$1" --print-labels | sed -n 's/^  //p' | paste -sd' ' -)
@@ -45,7 +64,16 @@ run_tiers() {
       "build can (tests/support/tiers.cmake), and none without GoogleTest" >&2
     return 1
   fi
-  ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2"
+  if [ -n "${DYSIZE_SWEPT:-}" ] && [[ $2 == *unit* ]] && code=$(swept_code "$1"); then
+    twin=$(awk -v c="$code" '$2 == c {print $1; exit}' "$DYSIZE_SWEPT" 2>/dev/null || true)
+  fi
+  if [ -n "$twin" ]; then
+    echo "note: build $1's sweep of every int is left out: its dysize is the same instructions as" \
+      "build $twin's, which swept them in this run"
+    others=(-LE '^archive_sweep$')
+  fi
+  ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2" "${others[@]}" || return
+  if [ -n "$code" ] && [ -z "$twin" ]; then echo "$1 $code" >>"$DYSIZE_SWEPT"; fi
 }
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: quietly, their
 # output shown when they fail.

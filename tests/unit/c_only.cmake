@@ -17,4 +17,6 @@ set_tests_properties(c_only.sweep_static PROPERTIES PASS_REGULAR_EXPRESSION " 0 
 add_test(NAME c_only.sweep_shared
   COMMAND ${support}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
     $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:c_sweep_shared>)
-set_tests_properties(c_only.sweep_shared c_only.sweep_static PROPERTIES TIMEOUT 600 LABELS sweep)
+set_tests_properties(c_only.sweep_shared PROPERTIES TIMEOUT 600 LABELS sweep)
+set_tests_properties(c_only.sweep_static PROPERTIES TIMEOUT 600 LABELS "sweep;archive_sweep")
+dysize_archive_sweep(c_sweep_static)
