@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the binary packages from two directories, with and without their
-# tests, once with LTO, and the source package (a step of debian_test.sh).
+# tests (the other architectures' but arm64's without them in both), once
+# with LTO, and the source package (a step of debian_test.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 # package DIR ARCH [nocheck|lto]: DIR's binary packages (-j auto: a bare
@@ -25,8 +26,16 @@ for arch in "${archs[@]}"; do
   package "$work/a/dysize" "$arch"
   package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
+# The other architectures' tests are their table builds' (scripts/builds.txt),
+# which run the unit tier on the same processor: here their packages are
+# built without them, but arm64's, which runs debian/rules' tests under
+# qemu-user.
 for arch in "${cross[@]}"; do
-  package "$work/a/dysize" "$arch"
+  if [ "$arch" = arm64 ]; then
+    package "$work/a/dysize" "$arch"
+  else
+    package "$work/a/dysize" "$arch" nocheck
+  fi
   package "$work/b/another/place/dysize-$version" "$arch" nocheck
 done
 "$src/tests/support/copy_source.sh" "$src" "$work/lto/dysize"
