@@ -19,10 +19,17 @@ step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "d
   && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
   && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
 step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
-step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
-  "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
-step "$r" "lintian --pedantic -I, amd64 and i386: no tag" \
-  "tests/packages/lintian_clean.sh /build/dysize_*_amd64.changes /build/dysize_*_i386.changes"
+# (On this machine's release, the packages' test built the i386 packages
+# with their tests, and ran this lintian on both: the root builds amd64's,
+# which the steps below install.)
+if [ "$r" = "$host_release" ]; then
+  echo "skip  $r: the i386 packages and lintian: this machine runs $r, and the packages' test built and checked them"
+else
+  step "$r" "dpkg-buildpackage -us -uc -b --host-arch=i386, with the tests" \
+    "cd /build/pkg && dpkg-buildpackage -us -uc -b --host-arch=i386"
+  step "$r" "lintian --pedantic -I, amd64 and i386: no tag" \
+    "tests/packages/lintian_clean.sh /build/dysize_*_amd64.changes /build/dysize_*_i386.changes"
+fi
 start=$SECONDS status=0
 if ! timeout -k 10 60 unshare --mount --propagation private true 2>/dev/null; then
   echo "skip  $r: autopkgtest: this machine cannot make a private mount namespace, which its unshare"
