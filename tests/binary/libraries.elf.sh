@@ -21,7 +21,6 @@ kind() {
 }
 want=$(kind "$reference")
 [ -n "$want" ] || { echo "FAIL  the reference object $reference has no ELF header"; exit 1; }
-want_class=$(cut -d, -f1 <<<"$want")
 for f in "$so" "$archive" "$profiled"; do
   got=$(kind "$f")
   check "$(basename "$f"): $want (it is '${got//$'\n'/; }')" test "$got" = "$want"
@@ -43,8 +42,8 @@ check "libdysize_p.a calls $hook" grep -Eq "^ +U $hook$" <<<"$("$nm" "$profiled"
 check "libdysize.a has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" "$archive")"
 check "libdysize.so has no $hook" bash -c "! grep -qw $hook" <<<"$("$nm" -D "$so")"
 
-if [ "$machine" = mips64el ]; then
-  # GNU ld makes no RELRO segment on MIPS: .dynamic is read-only in the
+if [[ $machine == mips* ]]; then
+  # GNU ld makes no RELRO segment on MIPS (every one of its processors): .dynamic is read-only in the
   # text segment, and the GOT holds only what the loader fills in.
   writable=$(readelf -SW "$so" | sed -n 's/^ *\[ *[0-9]*\] //p' | awk '$7 ~ /W/ {print $1}' | tr '\n' ' ')
   check "no RELRO on MIPS: the one writable section is the loader's GOT ($writable)" test "$writable" = ".got "
@@ -76,7 +75,8 @@ case $machine in
   i386|x86_64)
     check "built with -fcf-protection: IBT and SHSTK notes" \
       grep -q 'x86 feature: IBT, SHSTK' <<<"$(readelf -n "$so")"
-    endbr=endbr${want_class#ELF}
+    # x86-64's code takes endbr64, in an ELF32 file (x32) too.
+    endbr=endbr64; [ "$machine" = x86_64 ] || endbr=endbr32
     check "dysize starts with $endbr" test "$(entry_insn "$so")" = "$endbr" ;;
   aarch64)
     check "built with -mbranch-protection=standard: BTI and PAC notes" \
