@@ -12,7 +12,8 @@ SECTIONS
         *(.rodata .rodata.* .srodata .srodata.*)
     } > CODE
     .ARM.exidx : { *(.ARM.exidx*) } > CODE
-    .data : {
+    /* (Aligned where it is loaded too: the start copies it a word at a time.) */
+    .data : ALIGN(4) {
         . = ALIGN(4);
         _data = .;
         *(.data .data.* .sdata .sdata.*)
