@@ -16,9 +16,16 @@
 #define DYSIZE_FULL_SWEEP
 #endif
 
+/* (The divisors are volatile, so that each remainder is a division on
+ * every core, by its divide instruction or by the run-time library's
+ * signed remainder: for a divisor that it knows, a compiler may emit a
+ * widening multiply, whose routine, __umulsidi3, the LX106's libgcc of
+ * Debian 13 lacks.) */
+static volatile int four = 4, hundred = 100, four_hundred = 400;
+
 static int oracle(int year)
 {
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0) ? 366 : 365;
+    return year % four == 0 && (year % hundred != 0 || year % four_hundred == 0) ? 366 : 365;
 }
 
 static int failures;
