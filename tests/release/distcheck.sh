@@ -2,8 +2,8 @@
 # The source tarball builds as `make distcheck` would have it: from a
 # read-only directory, out of tree, built, tested, installed into a DESTDIR
 # (exactly the expected files) and uninstalled without a trace; and its
-# toolchain files build firmware (Cortex-M0, the AVR of the Arduino Uno)
-# and WASI from it too, as the docs say (where the tools are: scripts/deps
+# toolchain files build firmware (Cortex-M0, the AVR of the Arduino Uno,
+# the ESP8266's LX106) and WASI from it too, as the docs say (where the tools are: scripts/deps
 # firmware wasm).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
@@ -86,6 +86,13 @@ elif cross atmega328p "-DCMAKE_TOOLCHAIN_FILE=$tc/avr.cmake -DDYSIZE_CORE=atmega
   echo "ok    $name: cmake/avr.cmake, DYSIZE_CORE=atmega328p: libdysize.a built and tested, read-only"
 else
   echo "FAIL  $name: the AVR build for atmega328p from a read-only source (status $?)"; fail=1
+fi
+if ! command -v xtensa-lx106-elf-gcc >/dev/null || ! command -v qemu-system-xtensa >/dev/null; then
+  echo "skip  $name: the LX106 build: xtensa-lx106-elf-gcc or qemu-system-xtensa is not installed (scripts/deps firmware)"
+elif cross lx106 "-DCMAKE_TOOLCHAIN_FILE=$tc/xtensa-lx106-elf.cmake"; then
+  echo "ok    $name: cmake/xtensa-lx106-elf.cmake: libdysize.a built and tested, read-only"
+else
+  echo "FAIL  $name: the LX106 build from a read-only source (status $?)"; fail=1
 fi
 if [ ! -d /usr/lib/wasm32-wasi ] || ! command -v node >/dev/null; then
   echo "skip  $name: the WebAssembly build: wasi-libc or node is not installed (scripts/deps wasm)"
