@@ -14,14 +14,19 @@ step "$r" "scripts/deps --simulate, every set, under LC_ALL=de_DE.UTF-8, adding 
   && LC_ALL=de_DE.UTF-8 scripts/deps --simulate \$(scripts/deps --sets | awk '{print \$1}') \
   && added=\$(dpkg --print-foreign-architectures | tr '\\n' ' ') \
   && { [ -z \"\$added\" ] || { echo \"scripts/deps --simulate added the architectures \$added\"; false; }; }"
-step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
-  && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
-  && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
-  && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
-step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
 # (On this machine's release, the packages' test built the i386 packages
-# with their tests, and ran this lintian on both: the root builds amd64's,
+# with their tests, and ran lintian on them: the root builds amd64's,
 # which the steps below install.)
+if [ "$r" = "$host_release" ]; then
+  step "$r" "dpkg-source -x of the .dsc; apt-get build-dep" "$apt_install build-essential >/dev/null \
+    && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null"
+else
+  step "$r" "dpkg-source -x of the .dsc; apt-get build-dep, for amd64 and i386" "dpkg --add-architecture i386 \
+    && $apt_install build-essential crossbuild-essential-i386 lintian >/dev/null \
+    && dpkg-source -x /build/src/dysize_*.dsc /build/pkg && cd /build/pkg && apt-get build-dep -y -qq ./ >/dev/null \
+    && apt-get build-dep -y -qq -a i386 ./ >/dev/null"
+fi
+step "$r" "dpkg-buildpackage -us -uc -b, with the tests" "cd /build/pkg && dpkg-buildpackage -us -uc -b"
 if [ "$r" = "$host_release" ]; then
   echo "skip  $r: the i386 packages and lintian: this machine runs $r, and the packages' test built and checked them"
 else
