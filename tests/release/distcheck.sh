@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The source tarball builds as `make distcheck` would have it: from a
-# read-only directory, out of tree, built, tested, installed into a DESTDIR
-# (exactly the expected files) and uninstalled without a trace; and its
-# toolchain files build firmware (Cortex-M0, the AVR of the Arduino Uno,
-# the ESP8266's LX106) and WASI from it too, as the docs say (where the tools are: scripts/deps
-# firmware wasm).
+# read-only directory, out of tree, built, tested (but the sweeps of every
+# int), installed into a DESTDIR (exactly the expected files) and
+# uninstalled without a trace; and its toolchain files build firmware
+# (Cortex-M0, the AVR of the Arduino Uno, the ESP8266's LX106) and WASI from
+# it too, as the docs say (where the tools are: scripts/deps firmware wasm).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -28,11 +28,13 @@ mkdir "$work/ro"
 tar -C "$work/ro" -xzf "$tarball"
 chmod -R a-w "$work/ro"
 
+# Every test but the sweeps of every int, whose results a tarball cannot
+# change: the table's builds of the same compilers sweep the same code.
 cat >"$work/build.sh" <<SCRIPT
 set -euo pipefail
 cmake -S "$work/ro/$name" -B "$work/build" -DDYSIZE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr/local >/dev/null
 cmake --build "$work/build" -j "$(nproc)" >/dev/null
-cd "$work/build" && ctest -j "$(nproc)" --output-on-failure >"$work/ctest.log" 2>&1 \
+cd "$work/build" && ctest -j "$(nproc)" --output-on-failure -LE '^archive_sweep\$' >"$work/ctest.log" 2>&1 \
   || { tail -n 40 "$work/ctest.log"; exit 1; }
 grep "tests passed" "$work/ctest.log"
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
@@ -66,7 +68,7 @@ set -euo pipefail
 cmake -S "$work/ro/$name" -B "$b" -DDYSIZE_WERROR=ON $* >"$b.log" 2>&1 || { cat "$b.log"; exit 1; }
 cmake --build "$b" -j "$(nproc)" >>"$b.log" 2>&1 || { tail -n 40 "$b.log"; exit 1; }
 test -f "$b/calendar/libdysize.a" || { echo "no libdysize.a in $b/calendar"; exit 1; }
-cd "$b" && ctest -j "$(nproc)" --output-on-failure >"$b.ctest.log" 2>&1 \\
+cd "$b" && ctest -j "$(nproc)" --output-on-failure -LE '^archive_sweep\$' >"$b.ctest.log" 2>&1 \\
   || { tail -n 40 "$b.ctest.log"; exit 1; }
 grep -E "tests passed|\(Skipped\)" "$b.ctest.log"
 SCRIPT
