@@ -33,21 +33,18 @@ workflow() {
   labels=$(tiers "$1") || { echo "scripts: no build named $1" >&2; return 2; }
   configure "$1" && (cd "$root" && cmake --build "build/$1") && run_tiers "$1" "$labels"
 }
-# swept_code NAME: a fingerprint of the dysize that build/NAME's sweep of
-# the archive runs (tests/support/dysize_code.sh: its instructions, whatever
-# their addresses and byte order), with the number of the program's calls
-# of it; none where the build has no such sweep, or the program calls no
-# dysize (under LTO its loop holds a copy of its own).
+# swept_code NAME: the fingerprint of the dysize that build/NAME's sweep of
+# the archive runs (tests/support/swept_code.sh), which another build's
+# equal fingerprint may share; status 1 where there is none, saying why on
+# standard error (the build has no such sweep, or its dysize is not one that
+# a sweep of other builds' can stand in for).
 swept_code() {
-  local program objdump calls
-  program=$(cat "$root/build/$1/tests/archive_sweep.txt" 2>/dev/null) && [ -f "$program" ] || return 1
+  local program archive objdump why
+  { read -r program && read -r archive; } <"$root/build/$1/tests/archive_sweep.txt" 2>/dev/null || return 1
   objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$root/build/$1/CMakeCache.txt")
-  objdump=${objdump:-objdump}
-  calls=$(timeout 60 "$objdump" -d --no-show-raw-insn "$program" | grep -v '^[0-9a-f]* <dysize>:$' \
-    | grep -c '<dysize>' || true)
-  [ "$calls" -gt 0 ] || return 1
-  { echo "calls $calls"; OBJDUMP=$objdump "$root/tests/support/dysize_code.sh" "$program"; } | sha256sum | cut -c1-16
-}
+  why=$(OBJDUMP=${objdump:-objdump} "$root/tests/support/swept_code.sh" "$archive" "$program" 2>&1 >&3) \
+    || { echo "note: build $1 sweeps every int itself, shared with no other build: $why" >&2; return 1; }
+} 3>&1
 # run_tiers NAME REGEX: the tests of build/NAME of those tiers (none fails);
 # if those tiers hold no test there, says which build, tiers and why. Where
 # DYSIZE_SWEPT names a file (scripts/test's whole run), each build whose

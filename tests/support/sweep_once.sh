@@ -1,25 +1,37 @@
 #!/usr/bin/env bash
 # One sweep per distinct machine code: the shared library's dysize is swept
-# only where its instructions differ from the archive's.
+# unless the archive's, which the sweep test swept, is self-contained
+# (dysize_code.sh --self-contained: no helper or table takes part in its
+# answer) and the same instructions, the operands that the linker fills in
+# masked.
 #   sweep_once.sh ARCHIVE SHARED_LIBRARY PROGRAM [ARGS...]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 archive=$1 shared=$2; shift 2
 objdump=${OBJDUMP:-objdump}
 
-code() { OBJDUMP=$objdump "$(dirname "$0")/dysize_code.sh" "$1"; }
-a=$(code "$archive") || { echo "FAIL  no dysize in $archive"; exit 1; }
+code() { OBJDUMP=$objdump "$(dirname "$0")/dysize_code.sh" "$@"; }
+problems=$(mktemp); trap 'rm -f "$problems"' EXIT
+status=0
+a=$(code --self-contained "$archive" 2>"$problems") || status=$?
+why=$(cat "$problems")
+[ "$status" -ne 1 ] || { echo "FAIL  no dysize in $archive"; exit 1; }
 b=$(code "$shared") || { echo "FAIL  no dysize in $shared"; exit 1; }
+if [ "$status" -ne 0 ]; then
+  echo "the archive's dysize is not self-contained, so the shared library's is swept too:"
+  sed 's/^/  it /' <<<"$why"
+  rm -f "$problems"; exec "${emulator[@]}" "$@"
+fi
 # (The operands that the linker fills in are masked in both.)
 relocated=$(awk '/^R / {print NR}' <<<"$a" | tr '\n' ' ')
 mask() { awk -v r="$relocated" 'BEGIN {n = split(r, x, " "); for (i = 1; i <= n; i++) m[x[i]] = 1}
                                 {sub(/^R /, ""); if (NR in m) gsub(/[0-9]+/, "N"); print}'; }
 a=$(mask <<<"$a") b=$(mask <<<"$b")
 if [ "$a" = "$b" ]; then
-  echo "the shared library's dysize is the same $(wc -l <<<"$a") instructions as the archive's,"
-  echo "which the sweep test swept: not swept again"
+  echo "the shared library's dysize is the same $(wc -l <<<"$a") self-contained instructions as the"
+  echo "archive's, which the sweep test swept: not swept again"
   exit 0
 fi
 echo "the shared library's dysize differs from the archive's, and is swept too:"
 diff <(echo "$a") <(echo "$b") || true
-exec "${emulator[@]}" "$@"
+rm -f "$problems"; exec "${emulator[@]}" "$@"
