@@ -11,10 +11,13 @@ add_test(NAME libraries.core_attributes
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 # ... and it sees the division of a dysize that divides, built for this
-# core: its divide instruction, or the routine of libgcc's that it calls.
-dividing_library(dividing_static STATIC)
+# core (its divide instruction, or the routine of libgcc's that it calls),
+# and the loop of one that divides by hand.
+planted_library(dividing_static STATIC dividing_dysize.c)
+planted_library(looping_static STATIC looping_dysize.c)
 add_test(NAME libraries.no_division_planted
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh $<TARGET_FILE:dividing_static>)
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh
+    --divides $<TARGET_FILE:dividing_static> --loops $<TARGET_FILE:looping_static>)
 if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p|lx106)$")
   string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # dysize holds no division instruction and calls no division routine, in
-# any library (disassembled with $OBJDUMP); with --inlined, FUNCTION of a
-# program optimized for speed holds dysize inlined, and no division.
+# any library (disassembled with $OBJDUMP), and is straight-line code: no
+# branch goes backward but to a return (a loop of shifts and subtractions
+# is a division too), and nothing is called but the profiler's hook ($DYSIZE_PROFILER_HOOK,
+# in the profiled library; libraries.elf says which library calls it).
+# With --inlined, FUNCTION of a program optimized for speed holds dysize
+# inlined, and no division.
 #   libraries.no_division.sh LIBRARY...
 #   libraries.no_division.sh --inlined FUNCTION PROGRAM
 set -euo pipefail
@@ -61,6 +65,114 @@ linked_routines() {
     BEGIN {n = split(names, list, "\n"); for (i = 1; i <= n; i++) if (list[i] != "") known[list[i]] = 1}
     NF >= 2 {name = $NF; sub(/@.*/, "", name); if (name in known && !seen[name]++) print "links " name}'
 }
+# not_straight LIBRARY: what makes its dysize other than straight-line code,
+# a line each: a branch to its own code at or before the branch, unless
+# what it reaches returns before it branches again; and a call or jump out
+# of it (a target outside its body, or a relocation to a function: one that
+# the file defines, or an undefined one), but to the profiler's hook, the
+# GOT's and the global pointer's symbols (i386's PIC calls
+# __x86.get_pc_thunk.* to reach the hook), and the compiler's multiplication
+# routines, which a core without a multiplier calls. A relocated branch
+# goes where its relocation says: to one of its labels, or an offset of its
+# section. Where the listing decodes the constants after the code (SuperH's),
+# what the code loads from is data, not instructions.
+not_straight() {
+  local functions
+  functions=$({ "${NM:-nm}" "$1" 2>/dev/null || true; } | awk '$1 == "U" || $2 ~ /^[TtWw]$/ {print $NF}' | sort -u)
+  "$objdump" -d -r --no-show-raw-insn "$1" | awk -v f="$function" -v hook="${DYSIZE_PROFILER_HOOK:-}" -v names="$functions" '
+    function hex(h,   i, n) {
+      n = 0; sub(/^0x/, "", h)
+      for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", substr(h, i, 1)) - 1
+      return n
+    }
+    function bare(name) { sub(/@.*$/, "", name); sub(/[-+]0x[0-9a-f]+$/, "", name); return name }
+    function allowed(name) {
+      name = bare(name); sub(/^[._]/, "", name)
+      return (hook != "" && (name == hook || name == substr(hook, 2) || "_" name == hook)) \
+        || name ~ /^_*(x86\.get_pc_thunk\.|GLOBAL_OFFSET_TABLE_|gp_disp|gnu_local_gp|TOC\.|global_pointer)/ \
+        || name ~ /^_*(u?mul[a-z]*[0-9]|aeabi_lmul)$/
+    }
+    function local_label(name) { return name ~ /^(\.L|L0[^A-Za-z0-9_]|\$L)/ }
+    # A return: what a branch backward may reach without making a loop, as
+    # compilers share one return of a function.
+    function returns(line) {
+      return line ~ /^(ret[a-z]*|rts|blr|bx[ \t]+lr|jr[ \t]+\$?ra|br[ \t]+%r14|bv[ \t]+%?r0\(%?rp\)|bve[ \t]+\(%?rp\)|jirl[ \t]+\$zero, *\$ra|retw?(\.n)?)([ \t]|$)/ \
+        || line ~ /^(pop|ldm)[a-z.]*[ \t].*pc\}/
+    }
+    # loops(I, T): the branch of instruction I to T is a loop, unless the
+    # code at T returns before it branches anywhere.
+    function loops(i, t,   k) {
+      for (k = 1; k <= count && instruction[k] < t; k++) {}
+      for (; k <= count && k < i; k++) {
+        if (returns(text[k])) return 0
+        if (targets[k] != "") return 1
+      }
+      return 1
+    }
+    BEGIN {n = split(names, list, "\n"); for (i = 1; i <= n; i++) called[list[i]] = 1}
+    /^[0-9a-f]+ <[^>]*>:$/ {
+      name = $2; gsub(/^<|>:$/, "", name)
+      if (!done && (name == f || name == "_" f || name == "." f)) { on = 1; own[name] = hex($1); next }
+      if (on && local_label(name)) { own[name] = hex($1); next }
+      if (on) { on = 0; done = 1 }
+      next
+    }
+    /^(Disassembly of section|In archive)/ { if (on) done = 1; on = 0 }
+    on && /^\t+[0-9a-f]+:[ \t]+[A-Za-z]/ {
+      if ($2 ~ /(_RELAX|_ALIGN|^R_MIPS_NONE|^LITUSE)$/) next
+      relocated[count] = 1
+      name = bare($3)
+      if (name in own || local_label(name)) {
+        reloc_label[count] = $3
+      } else if (name ~ /^\.text/) {
+        reloc_label[count] = $3
+      } else if ((name in called) && !allowed(name)) {
+        print "a relocation to " $3 ", a function: " $2
+      }
+      next
+    }
+    on && /^ *[0-9a-f]+:/ {
+      address = $1; sub(/:$/, "", address); at = hex(address)
+      line = $0; sub(/^ *[0-9a-f]+:[ \t]*/, "", line); sub(/[ \t]*#.*$/, "", line); sub(/[ \t]+[!;@].*$/, "", line)
+      instruction[++count] = at; text[count] = line; targets[count] = ""
+      if (line ~ /^loop([ \t]|$)/) printf "a loop, at %.0f: %s\n", at, line  # (WebAssembly'"'"'s)
+      while (match(line, /(0x)?[0-9a-f]+ <[^>]*>/)) {
+        t = substr(line, RSTART, RLENGTH); line = substr(line, RSTART + RLENGTH)
+        name = t; sub(/^[^<]*</, "", name); sub(/>$/, "", name)
+        base = name; sub(/\+0x[0-9a-f]+$/, "", base); sub(/@plt$/, "", base)
+        targets[count] = targets[count] " " sprintf("%.0f", hex(substr(t, 1, index(t, " ") - 1))) "=" base
+      }
+      if (text[count] ~ /^(mov|l32r|ldr|lea|mova)/ && targets[count] != "") pool[count] = 1
+    }
+    END {
+      if (count == 0) exit
+      first = instruction[1]; last = instruction[count]; data = last + 1
+      for (i = 1; i <= count; i++) if (i in pool) {
+        split(substr(targets[i], 2), pair, "="); if (pair[1] + 0 > first && pair[1] + 0 < data) data = pair[1] + 0
+      }
+      for (i = 1; i <= count && instruction[i] < data; i++) {
+        if (i in relocated) {
+          if (!(i in reloc_label)) continue
+          label = reloc_label[i]; name = bare(label)
+          if (name == f || name == "_" f || name == "." f) continue  # (MIPS'"'"'s global pointer, from dysize'"'"'s address)
+          t = (name in own) ? own[name] : 0
+          if (label ~ /\+0x[0-9a-f]+$/) { offset = label; sub(/^.*\+0x/, "", offset); t += hex(offset) }
+          if (!(name in own) && !(name ~ /^\.text/)) continue
+          list[1] = sprintf("%.0f", t) "=" f; m = 1
+        } else {
+          m = split(substr(targets[i], 2), list, " ")
+        }
+        for (j = 1; j <= m; j++) {
+          split(list[j], pair, "="); t = pair[1] + 0
+          if (t >= first && t <= last) {
+            if (t <= instruction[i] && loops(i, t)) printf "a branch backward, a loop, at %x to %x: %s\n", instruction[i] - first, t - first, text[i]
+          } else if (!allowed(pair[2])) {
+            printf "a call or jump out of its body, at %x: %s\n", instruction[i] - first, text[i]
+          }
+        }
+      }
+    }'
+}
 fail=0
 for lib in "$@"; do
   # (To the next symbol but local labels: RISC-V's .L, LoongArch's L0^A,
@@ -77,14 +189,18 @@ for lib in "$@"; do
               # routines calls it, however it finds it (sh4's code loads
               # the address from its GOT).
               [ -n "$inlined" ] || linked_routines "$lib"; } | sort -u || true)
+  winding=""
+  [ -n "$inlined" ] || winding=$(not_straight "$lib" | sort -u)
   if [ -z "$body" ]; then
     echo "FAIL  $(basename "$lib"): no $function found"; fail=1
   elif [ -n "$divides" ]; then
     echo "FAIL  $(basename "$lib"): $function divides:"; echo "$divides"; fail=1
+  elif [ -n "$winding" ]; then
+    echo "FAIL  $(basename "$lib"): $function is not straight-line code:"; echo "$winding"; fail=1
   elif [ -n "$inlined" ] && grep -q '<dysize' <<<"$body"; then
     echo "FAIL  $(basename "$lib"): $function still calls dysize:"; grep '<dysize' <<<"$body"; fail=1
   else
-    echo "ok    $(basename "$lib"): $function: $(wc -l <<<"$code") instructions, no division${inlined:+, dysize inlined}"
+    echo "ok    $(basename "$lib"): $function: $(wc -l <<<"$code") instructions, no division${inlined:+, dysize inlined}${inlined:-, straight-line}"
   fi
 done
 exit $fail
