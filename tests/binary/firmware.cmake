@@ -1,8 +1,13 @@
 # The library is built for the build's core and calling convention,
-# whatever flags were added to the build's.
+# whatever flags were added to the build's, and for the core that its row
+# names.
 add_test(NAME libraries.core_attributes
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.core_attributes.sh ${CMAKE_C_COMPILER}
     $<TARGET_FILE:dysize::dysize> ${dysize_core_options})
+# (A build of the table is checked against the core that its row names.)
+if(DYSIZE_BUILD_NAME)
+  set_tests_properties(libraries.core_attributes PROPERTIES ENVIRONMENT DYSIZE_ROW=${DYSIZE_BUILD_NAME})
+endif()
 
 # This build's library divides by nothing; and so does the source on every
 # core of the family, with gcc and clang, at -O2 and -Os, which does not

@@ -26,6 +26,86 @@ for f in "$so" "$archive" "$profiled"; do
   check "$(basename "$f"): $want (it is '${got//$'\n'/; }')" test "$got" = "$want"
 done
 
+# ... and what the build's row targets ($DYSIZE_ROW, $DYSIZE_ROW_ARCH: its
+# Debian architecture), from dpkg's tables of architectures, whatever the
+# compiler made: the class, byte order and machine, and the ABI's flags.
+if [ -n "${DYSIZE_ROW_ARCH:-}" ]; then
+  what() { timeout 60 dpkg-architecture -a "$DYSIZE_ROW_ARCH" -q "$1" 2>/dev/null; }
+  if ! cpu=$(what DEB_HOST_ARCH_CPU); then
+    check "dpkg-architecture (dpkg-dev) tells what build ${DYSIZE_ROW:-}'s architecture $DYSIZE_ROW_ARCH is" false
+  else
+    bits=$(what DEB_HOST_ARCH_BITS) endian=$(what DEB_HOST_ARCH_ENDIAN) abi=$(what DEB_HOST_ARCH_ABI)
+    # readelf's names of the ELF machines of dpkg's processors.
+    machine_name=$(awk -v c="$cpu" '$1 == c {$1 = ""; sub(/^ /, ""); print}' <<'MACHINES'
+amd64 Advanced Micro Devices X86-64
+i386 Intel 80386
+arm64 AArch64
+arm ARM
+s390x IBM S/390
+ppc64el PowerPC64
+ppc64 PowerPC64
+powerpc PowerPC
+riscv64 RISC-V
+mips MIPS R3000
+mipsel MIPS R3000
+mips64 MIPS R3000
+mips64el MIPS R3000
+mipsr6el MIPS R3000
+mips64r6el MIPS R3000
+m68k MC68000
+hppa HPPA
+sparc64 Sparc v9
+alpha Alpha
+sh4 Renesas / SuperH SH
+loong64 LoongArch
+MACHINES
+)
+    [ -n "$machine_name" ] || machine_name="(no ELF machine known for $cpu)"
+    row="ELF$bits, 2's complement, $endian endian, $machine_name"
+    # The flags that the ABI implies, each "word" that must be in readelf's
+    # Flags, or "-word" that must not.
+    flags=""
+    case $cpu in
+      arm) if [ "$abi" = eabihf ]; then flags="hard-float -soft-float"; else flags="soft-float -hard-float"; fi ;;
+      mips*) if [ "$abi" = abi64 ]; then flags="-o32"; else flags="o32"; fi
+             if [[ $cpu == *r6* ]]; then flags+=" mips${bits}r6"; else flags+=" -mips32r6 -mips64r6"; fi ;;
+      ppc64el) flags="abiv2" ;;
+      ppc64) flags="abiv1" ;;
+      riscv64) flags="double-float" ;;
+    esac
+    for f in "$so" "$archive" "$profiled"; do
+      got=$(kind "$f")
+      check "$(basename "$f"): $row, as build ${DYSIZE_ROW:-}'s row targets $DYSIZE_ROW_ARCH (it is '${got//$'\n'/; }')" \
+        test "$got" = "$row"
+    done
+    # (An object's flags say less than a linked file's: the shared library's
+    # are read, and where ARM's objects say their float ABI in attributes,
+    # those of the archives.)
+    header=$(readelf -h "$so" | sed -n 's/^ *Flags: *//p')
+    f=$so
+    for flag in $flags; do
+      if [ "${flag#-}" = "$flag" ]; then
+        check "$(basename "$f"): $flag in its flags, as $DYSIZE_ROW_ARCH's ABI has (they are '$header')" grep -qw -- "$flag" <<<"$header"
+      else
+        check "$(basename "$f"): no ${flag#-} in its flags, as $DYSIZE_ROW_ARCH's ABI has not (they are '$header')" \
+          bash -c '! grep -qw -- "$1" <<<"$2"' - "${flag#-}" "$header"
+      fi
+    done
+    if [ "$cpu" = arm ]; then
+      for f in "$archive" "$profiled"; do
+        vfp=$(readelf -A "$f" | sed -n 's/^ *Tag_ABI_VFP_args: *//p' | sort -u)
+        if [ "$abi" = eabihf ]; then
+          check "$(basename "$f"): its objects pass floats in VFP registers, as armhf's ABI does (Tag_ABI_VFP_args: '$vfp')" \
+            test "$vfp" = "VFP registers"
+        else
+          check "$(basename "$f"): its objects pass floats as the base ABI does, as $DYSIZE_ROW_ARCH's does (Tag_ABI_VFP_args: '$vfp')" \
+            test -z "$vfp"
+        fi
+      done
+    fi
+  fi
+fi
+
 check "libdysize.so exports only dysize, in the version node DYSIZE_1.0" \
   test "$("$nm" -D --defined-only "$so" | awk '$2 != "A" {print $3}')" = "dysize@@DYSIZE_1.0"
 check "libdysize.so defines the one version node DYSIZE_1.0" \

@@ -32,8 +32,9 @@ function(dysize_unless out)
   endif()
 endfunction()
 
-# dysize_row_tiers(OUT TABLE NAME): the tiers of build NAME in TABLE
-# (scripts/builds.txt), the columns after name, loop and debian.
+# dysize_row_tiers(OUT TABLE NAME [ARCH_OUT]): the tiers of build NAME in
+# TABLE (scripts/builds.txt), the columns after name, loop and debian; and
+# in ARCH_OUT its Debian architecture, empty where it has none.
 function(dysize_row_tiers out table name)
   file(STRINGS ${table} row REGEX "^${name} ")
   if(NOT row)
@@ -42,4 +43,11 @@ function(dysize_row_tiers out table name)
   string(REGEX REPLACE " +" ";" row "${row}")
   list(SUBLIST row 3 -1 tiers)
   set(${out} ${tiers} PARENT_SCOPE)
+  if(ARGC GREATER 3)
+    list(GET row 2 arch)
+    if(arch STREQUAL "-")
+      set(arch "")
+    endif()
+    set(${ARGV3} "${arch}" PARENT_SCOPE)
+  endif()
 endfunction()
