@@ -4,4 +4,5 @@
 set(dysize_cross_triplet loongarch64-linux-gnu)
 set(dysize_cross_processor loongarch64)
 set(dysize_cross_qemu qemu-loongarch64)
+set(dysize_cross_packages "Debian's g++-loongarch64-linux-gnu, of Debian 13 and later (Debian 12 has no compiler for loong64)")
 include(${CMAKE_CURRENT_LIST_DIR}/base/linux-gnu-cross.cmake)

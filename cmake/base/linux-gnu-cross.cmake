@@ -11,6 +11,24 @@ set(CMAKE_LIBRARY_ARCHITECTURE ${dysize_cross_triplet})
 
 set(CMAKE_C_COMPILER ${dysize_cross_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${dysize_cross_triplet}-g++)
+# Where they are missing, say which package brings them (the including
+# file may say in dysize_cross_packages where that is not g++-<triplet>,
+# or which releases have it).
+if(NOT dysize_cross_packages)
+  set(dysize_cross_packages "Debian's g++-${dysize_cross_triplet}")
+endif()
+foreach(dysize_cross_tool IN ITEMS gcc g++)
+  if(CMAKE_SCRIPT_MODE_FILE)  # (read by a script, which builds nothing)
+    break()
+  endif()
+  find_program(dysize_cross_found_${dysize_cross_tool} ${dysize_cross_triplet}-${dysize_cross_tool})
+  if(NOT dysize_cross_found_${dysize_cross_tool})
+    message(FATAL_ERROR "dysize: ${CMAKE_TOOLCHAIN_FILE} builds with ${dysize_cross_triplet}-gcc and -g++, "
+      "and this system has no ${dysize_cross_triplet}-${dysize_cross_tool}: ${dysize_cross_packages} brings it "
+      "(scripts/deps cross installs it where the release has it, and scripts/deps --unbuildable lists what a "
+      "release cannot build)")
+  endif()
+endforeach()
 if(dysize_cross_qemu)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${dysize_cross_qemu} -L /usr/${dysize_cross_triplet})
 else()
