@@ -55,9 +55,11 @@ def toolchain(name):
             return found
     return ""
 for name in sys.argv[2:]:
-    print(name, toolchain(name) or "-")' "$src" $builds)
+    # (A row without a preset: the check of the presets above names it.)
+    print(name, (toolchain(name) or "-") if name in presets else "?")' "$src" $builds)
 cannot="" unread=""
 while read -r b toolchain; do
+  [ "$toolchain" != "?" ] || { echo "skip  the tiers of $b: the row has no configure preset (above)"; continue; }
   [ "$toolchain" != - ] || toolchain=""
   # (A toolchain file may stop where its tools are missing: that row is
   # not checked here, and the line says so.)
