@@ -28,6 +28,8 @@ mkdir "$work/ro"
 tar -C "$work/ro" -xzf "$tarball"
 chmod -R a-w "$work/ro"
 
+# (A failed run shows each failing test's whole message.)
+failures=$(cd "$(dirname "$0")/../support" && pwd)/ctest_failures.sh
 # Every test but the sweeps of every int, whose results a tarball cannot
 # change: the table's builds of the same compilers sweep the same code.
 cat >"$work/build.sh" <<SCRIPT
@@ -35,7 +37,7 @@ set -euo pipefail
 cmake -S "$work/ro/$name" -B "$work/build" -DDYSIZE_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr/local >/dev/null
 cmake --build "$work/build" -j "$(nproc)" >/dev/null
 cd "$work/build" && ctest -j "$(nproc)" --output-on-failure -LE '^archive_sweep\$' >"$work/ctest.log" 2>&1 \
-  || { tail -n 40 "$work/ctest.log"; exit 1; }
+  || { "$failures" "$work/ctest.log"; exit 1; }
 grep "tests passed" "$work/ctest.log"
 DESTDIR="$work/dest" cmake --install "$work/build" >/dev/null
 SCRIPT
@@ -69,7 +71,7 @@ cmake -S "$work/ro/$name" -B "$b" -DDYSIZE_WERROR=ON $* >"$b.log" 2>&1 || { cat 
 cmake --build "$b" -j "$(nproc)" >>"$b.log" 2>&1 || { tail -n 40 "$b.log"; exit 1; }
 test -f "$b/calendar/libdysize.a" || { echo "no libdysize.a in $b/calendar"; exit 1; }
 cd "$b" && ctest -j "$(nproc)" --output-on-failure -LE '^archive_sweep\$' >"$b.ctest.log" 2>&1 \\
-  || { tail -n 40 "$b.ctest.log"; exit 1; }
+  || { "$failures" "$b.ctest.log"; exit 1; }
 grep -E "tests passed|\(Skipped\)" "$b.ctest.log"
 SCRIPT
   readonly_run "$b.sh"
