@@ -16,6 +16,11 @@ config=$(cached CMAKE_BUILD_TYPE) config=${config:-RelWithDebInfo}
 read -ra c_flags <<<"$(cached CMAKE_C_FLAGS)"
 cc+=(${c_flags[@]+"${c_flags[@]}"})
 version=$(project_version "$(dirname "$0")/../..")
+# (emcc's optimizer needs the node modules of Debian's emscripten, which a
+# node from elsewhere finds where NODE_PATH says: the docs say so.)
+if [[ $(basename "${cc[0]}") == em* ]]; then
+  export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+fi
 
 timeout 120 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log"; echo "FAIL  cmake --install"; exit 1; }
