@@ -6,7 +6,13 @@
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 ctest=$1
-names() { "$ctest" -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p' | sort; }
+# (ctest -N on a copy of the build's CTestTestfile.cmake files, so that it
+# writes its own Testing/Temporary/LastTest.log, not the run's.)
+make_work labels
+find . -name CTestTestfile.cmake -not -path './Testing/*' | while read -r f; do
+  mkdir -p "$work/$(dirname "$f")" && cp "$f" "$work/$f"
+done
+names() { (cd "$work" && "$ctest" -N "$@") | sed -n 's/^ *Test *#[0-9]*: //p' | sort; }
 by_name=$(names | grep -i sweep || true)
 labelled=$(names -L '^sweep$')
 quick=$(names -L '^unit$' -LE '^sweep$' | grep -i sweep || true)
