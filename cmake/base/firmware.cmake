@@ -3,6 +3,11 @@
 # options (dysize_core_options) and DYSIZE_VARIANT, which the install
 # carries so that a project for another core cannot take it.
 set(CMAKE_SYSTEM_NAME Generic)
+# The libraries' directory is lib, GNUInstallDirs' default for a system
+# without one of its own, said here: under -flto CMake cannot read the
+# pointer's size from its test object, which is bytecode, and
+# GNUInstallDirs would warn that it cannot choose.
+set(CMAKE_INSTALL_LIBDIR lib CACHE PATH "Object code libraries (lib)")
 string(JOIN ", " dysize_core_names ${dysize_core_variables})
 
 # The core is chosen when a build directory is first configured.
