@@ -3,13 +3,15 @@
  * platform without a C++ runtime. The oracle counts each year's place in the
  * 4-, 100- and 400-year cycles and moves on one year at a time, so that it
  * shares no remainder with dysize. The years are split between as many
- * threads as the machine runs at once. It prints the count of years and of
+ * threads as the processors that the process may run on (its affinity). It prints the count of years and of
  * wrong answers, and the first wrong year of each thread, and exits 1 on
  * any.
  */
+#define _GNU_SOURCE /* sched_getaffinity */
 #include <dysize.h>
 
 #include <limits.h>
+#include <sched.h>
 #include <pthread.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -76,6 +78,10 @@ static void *sweep(void *arg)
 int main(void)
 {
     long online = sysconf(_SC_NPROCESSORS_ONLN);
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        online = CPU_COUNT(&allowed);
+    }
     int n = online > 0 && online < 256 ? (int)online : 1;
     const int64_t all = (int64_t)UINT32_MAX + 1;
     struct part *parts = calloc((size_t)n, sizeof *parts);

@@ -22,6 +22,9 @@
 #ifndef DYSIZE_TEST_NO_THREADS
 #include <mutex>
 #include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 #endif
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -132,7 +135,16 @@ TEST(Sweep, EveryYearAgreesWithTheOracle)
         check(span, total);
     }
 #else
-    const unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+    // As many threads as the processors that this process may run on (on
+    // Linux its affinity, which taskset and CI's limits set), else as the
+    // machine has.
+    unsigned threads = std::max(1U, std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
+        threads = static_cast<unsigned>(CPU_COUNT(&allowed));
+    }
+#endif
     std::atomic<std::size_t> next{0};
     std::mutex merge;
     Result total;
