@@ -35,6 +35,7 @@ add_custom_target(division_routines ALL DEPENDS ${division_routines})
 string(JOIN " " emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(dysize_test_environment
   "DYSIZE_EMULATOR=${emulator}" "NM=${CMAKE_NM}" "OBJDUMP=${CMAKE_OBJDUMP}" "GPROF=${gprof}" "READELF=${CMAKE_READELF}"
+  "AR=${CMAKE_AR}" "STRIP=${CMAKE_STRIP}"
   "DYSIZE_SANITIZED=${DYSIZE_SANITIZED}" "DYSIZE_EXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
   "DYSIZE_PROFILER_HOOK=${dysize_profiler_hook}"
   "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_DIVISION_ROUTINES=${division_routines}")

@@ -15,7 +15,7 @@ endforeach()
 add_test(NAME c_only.sweep_static COMMAND c_sweep_static)
 set_tests_properties(c_only.sweep_static PROPERTIES PASS_REGULAR_EXPRESSION " 0 wrong\n$")
 add_test(NAME c_only.sweep_shared
-  COMMAND ${support}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
+  COMMAND ${support}/sweep_once.sh --object $<TARGET_OBJECTS:dysize> $<TARGET_FILE:dysize::dysize_static>
     $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:c_sweep_shared>)
 set_tests_properties(c_only.sweep_shared PROPERTIES TIMEOUT 600 LABELS sweep)
 set_tests_properties(c_only.sweep_static PROPERTIES TIMEOUT 600 LABELS "sweep;archive_sweep")

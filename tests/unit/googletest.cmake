@@ -83,7 +83,7 @@ if(dysize_has_shared_libraries)
   target_link_libraries(dysize_sweep_shared PRIVATE dysize::dysize)
   behaviour_test_program(dysize_sweep_shared)
   add_test(NAME shared.sweep_once
-    COMMAND ${support}/sweep_once.sh $<TARGET_FILE:dysize::dysize_static>
+    COMMAND ${support}/sweep_once.sh --object $<TARGET_OBJECTS:dysize> $<TARGET_FILE:dysize::dysize_static>
       $<TARGET_FILE:dysize::dysize> $<TARGET_FILE:dysize_sweep_shared> --gtest_brief=1)
   set_tests_properties(shared.sweep_once PROPERTIES TIMEOUT 600 LABELS sweep)
 endif()
