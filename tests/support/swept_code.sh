@@ -26,7 +26,7 @@ ran=$("$here/dysize_code.sh" "$program") || no "no dysize in $program"
 [ "$ran" = "$code" ] || no "$program's dysize is not the archive's"
 calls=$(timeout 60 "$objdump" -d --no-show-raw-insn "$program" | grep -v '^[0-9a-f]* <[._]\{0,1\}dysize>:$' \
   | grep -c '<[._]\{0,1\}dysize>' || true)
-[ "$calls" -gt 0 ] || no "$program calls no dysize of its own (its loop holds a copy)"
+[ "$calls" -gt 0 ] || no "$program calls its own dysize directly nowhere (under LTO its loop holds a copy of its own)"
 order=""
 # (A memory operand: x86's "(%esp)", RISC's "8(sp)", ARM's "[sp, #4]", m68k's "%sp@".)
 if awk '!/nop/ && /[[(]|%[a-z0-9]+@/ {found = 1} END {exit !found}' <<<"$code"; then
