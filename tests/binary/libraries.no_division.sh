@@ -122,9 +122,7 @@ not_straight() {
       if ($2 ~ /(_RELAX|_ALIGN|^R_MIPS_NONE|^LITUSE)$/) next
       relocated[count] = 1
       name = bare($3)
-      if (name in own || local_label(name)) {
-        reloc_label[count] = $3
-      } else if (name ~ /^\.text/) {
+      if (name in own || local_label(name) || name ~ /^\.text/) {
         reloc_label[count] = $3
       } else if ((name in called) && !allowed(name)) {
         print "a relocation to " $3 ", a function: " $2
