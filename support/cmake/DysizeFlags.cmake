@@ -57,12 +57,41 @@ if(dysize_processor STREQUAL "arm")
   list(APPEND dysize_compile_options -Wno-psabi)
 endif()
 
-# What the C compiler is asked of its target with (the profiler's hook
-# below, the data model, the tests' run-time libraries): the user's flags
-# and the toolchain file's target.
-separate_arguments(dysize_query_flags UNIX_COMMAND "${CMAKE_C_FLAGS}")
-if(CMAKE_C_COMPILER_TARGET AND CMAKE_C_COMPILE_OPTIONS_TARGET)
-  list(APPEND dysize_query_flags "${CMAKE_C_COMPILE_OPTIONS_TARGET}${CMAKE_C_COMPILER_TARGET}")
+# The user's flags and the toolchain file's target, gathered here alone:
+# what the probes ask the compilers with (the profiler's hook below, the
+# data model, the C library, the tests' run-time libraries), and what the
+# tests that build as the build does compile with. For each language (c,
+# cxx): dysize_LANG_flags, CMAKE_LANG_FLAGS as a list;
+# dysize_LANG_target_option, the option that names the toolchain file's
+# target, if any; dysize_LANG_query_flags, the two (dysize_query_flags: C's).
+foreach(dysize_lang IN ITEMS C CXX)
+  string(TOLOWER ${dysize_lang} dysize_l)
+  separate_arguments(dysize_${dysize_l}_flags UNIX_COMMAND "${CMAKE_${dysize_lang}_FLAGS}")
+  set(dysize_${dysize_l}_target_option "")
+  if(CMAKE_${dysize_lang}_COMPILER_TARGET AND CMAKE_${dysize_lang}_COMPILE_OPTIONS_TARGET)
+    set(dysize_${dysize_l}_target_option
+      "${CMAKE_${dysize_lang}_COMPILE_OPTIONS_TARGET}${CMAKE_${dysize_lang}_COMPILER_TARGET}")
+  endif()
+  set(dysize_${dysize_l}_query_flags ${dysize_${dysize_l}_flags} ${dysize_${dysize_l}_target_option})
+endforeach()
+set(dysize_query_flags ${dysize_c_query_flags})
+
+# A sanitized build checks the code, not the shipped libraries. The flags
+# may come in every variable and directory option that CMake has
+# (dysize_flags: all of them, a string).
+get_cmake_property(dysize_variables VARIABLES)
+list(FILTER dysize_variables INCLUDE REGEX
+  "^CMAKE_(C|CXX|EXE_LINKER|SHARED_LINKER|MODULE_LINKER)_FLAGS(_[A-Z]+)?$")
+set(dysize_flags "")
+foreach(dysize_variable IN LISTS dysize_variables)
+  string(APPEND dysize_flags " ${${dysize_variable}}")
+endforeach()
+get_directory_property(dysize_dir_compile_options COMPILE_OPTIONS)
+get_directory_property(dysize_dir_link_options LINK_OPTIONS)
+if("${dysize_flags} ${dysize_dir_compile_options} ${dysize_dir_link_options}" MATCHES "-fsanitize=")
+  set(DYSIZE_SANITIZED ON)
+else()
+  set(DYSIZE_SANITIZED OFF)
 endif()
 
 # The profiler's entry hook: on x86 dysize calls mcount itself; elsewhere

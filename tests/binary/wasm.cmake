@@ -6,4 +6,4 @@ add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 add_test(NAME wasm.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/wasm.no_division.sh ${PROJECT_SOURCE_DIR}
-    ${CMAKE_CXX_COMPILER} ${cxx_target_option})
+    ${CMAKE_CXX_COMPILER} ${dysize_cxx_target_option})

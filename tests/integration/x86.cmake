@@ -32,7 +32,7 @@ string(STRIP "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS} ${CMAKE_EXE_LINKER_FLAGS}" own
 if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" AND own_flags STREQUAL "")
   artifact_test(libraries.build_types
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.build_types.sh ${PROJECT_SOURCE_DIR}
-      ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER} ${CMAKE_TOOLCHAIN_FILE} ${c_target_option})
+      ${CMAKE_C_COMPILER} ${CMAKE_CXX_COMPILER} ${CMAKE_TOOLCHAIN_FILE} ${dysize_c_target_option})
 else()
   left_out(libraries.build_types "it builds afresh with this build's compilers alone; \
 the builds of the same compilers without a build type or flags of their own run it")
