@@ -22,6 +22,18 @@ function(dysize_possible_tiers out runs_programs hosted cxx_runtime shared_libra
   set(${out} ${tiers} PARENT_SCOPE)
 endfunction()
 
+# dysize_platform_tiers(OUT RUNS_PROGRAMS): the tiers that this platform
+# can set up, RUNS_PROGRAMS ON or OFF, from what
+# support/cmake/DysizePlatform.cmake found of it and whether it has a C++
+# runtime (DYSIZE_PLATFORM_HAS_NO_CXX_RUNTIME): the one answer of the
+# configure step and of the source check.
+function(dysize_platform_tiers out runs_programs)
+  dysize_unless(cxx_runtime DYSIZE_PLATFORM_HAS_NO_CXX_RUNTIME)
+  dysize_possible_tiers(tiers "${runs_programs}" "${dysize_is_hosted}" "${cxx_runtime}"
+    "${dysize_has_shared_libraries}")
+  set(${out} ${tiers} PARENT_SCOPE)
+endfunction()
+
 # dysize_unless(OUT CONDITION...): OUT is OFF where CONDITION (as if()
 # reads it) holds, else ON: a fact of the platform from what says it has not.
 function(dysize_unless out)
