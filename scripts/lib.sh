@@ -6,27 +6,88 @@ jobs=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-builds=$(grep -v '^#' "$root/scripts/builds.txt")
+# The builds' records (scripts/builds.txt), flat: BUILD, FIELD, VALUE a line.
+records=$(awk -f "$root/scripts/records.awk" "$root/scripts/builds.txt")
+# field NAME FIELD: build NAME's FIELD, a line of it a line (none: nothing).
+field() { awk -F'\t' -v b="$1" -v f="$2" '$1 == b && $2 == f {print $3}' <<<"$records"; }
 # build_names [loop|debian]: the builds' names (loop: of the quick loop;
 # debian: with a Debian architecture, the Linux builds of an ELF library).
 build_names() {
-  awk -v only="${1:-}" 'NF && (only == "" || (only == "loop" && $2 == "loop") || (only == "debian" && $3 != "-")) {print $1}' <<<"$builds"
+  awk -F'\t' -v only="${1:-}" '$2 == "Build" {order[++n] = $1}
+    $2 == "Loop" && $3 == "yes" {loop[$1] = 1} $2 == "Debian" {debian[$1] = 1}
+    END {for (i = 1; i <= n; i++) if (only == "" || (only == "loop" && loop[order[i]]) ||
+                                      (only == "debian" && debian[order[i]])) print order[i]}' <<<"$records"
 }
-in_loop() { awk -v b="$1" '$1 == b && $2 == "loop" {found = 1} END {exit !found}' <<<"$builds"; }
-has_debian_arch() { awk -v b="$1" '$1 == b && $3 != "-" {found = 1} END {exit !found}' <<<"$builds"; }
-debian_archs() { awk '$3 != "-" && !seen[$3]++ {print $3}' <<<"$builds"; }
+in_loop() { [ "$(field "$1" Loop)" = yes ]; }
+has_debian_arch() { [ -n "$(field "$1" Debian)" ]; }
+debian_archs() { awk -F'\t' '$2 == "Debian" && !seen[$3]++ {print $3}' <<<"$records"; }
+# debian_release: the Debian release whose packages the records name for
+# this system: 13 from Debian 13 on, else 12.
+debian_release() {
+  local release
+  release=$(. /etc/os-release 2>/dev/null; echo "${VERSION_ID:-0}")
+  if [ "$release" -ge 13 ] 2>/dev/null; then echo 13; else echo 12; fi
+}
+# packages NAME [RELEASE]: what build NAME's record installs on RELEASE
+# (this system's), a line; "-" where that release has none for it.
+packages() {
+  local release=${2:-$(debian_release)} own
+  own=$(field "$1" "Packages-$release")
+  [ -n "$own" ] || own=$(field "$1" Packages)
+  [ -z "$own" ] || tr ' ' '\n' <<<"$own"
+}
+# packaged_by NAME [RELEASE]: the build whose record names the packages that
+# bring build NAME's tools on RELEASE: NAME where its record names them,
+# else the first that does of the records of its toolchain file (a native
+# build: of its Debian architecture); status 1 where none does.
+packaged_by() {
+  local key b
+  key=$(field "$1" Toolchain); [ -n "$key" ] || key="native $(field "$1" Debian)"
+  if [ -n "$(packages "$1" "${2:-}")" ]; then echo "$1"; return; fi
+  for b in $(build_names); do
+    [ "$b" != "$1" ] || return 1
+    [ "$(k=$(field "$b" Toolchain); echo "${k:-native $(field "$b" Debian)}")" = "$key" ] || continue
+    if [ -n "$(packages "$b" "${2:-}")" ]; then echo "$b"; return; fi
+  done
+  return 1
+}
+# another_core TOOLCHAIN CORE: a core of the records of toolchain file
+# TOOLCHAIN (its path in the tree) other than CORE, that of the first such
+# record, and the board that the record names (none: the family's one board);
+# nothing where the file's records are of CORE alone.
+another_core() {
+  local b c
+  for b in $(build_names); do
+    [ "$(field "$b" Toolchain)" = "$1" ] || continue
+    c=$(field "$b" Cache | sed -n 's/^DYSIZE_CORE=//p')
+    [ -n "$c" ] && [ "$c" != "$2" ] || continue
+    echo "$c $(field "$b" Board)"
+    return
+  done
+}
+# record_cores TOOLCHAIN: the cores (DYSIZE_CORE) of the records of toolchain
+# file TOOLCHAIN (its path in the tree), a line each.
+record_cores() {
+  local b
+  for b in $(build_names); do
+    [ "$(field "$b" Toolchain)" != "$1" ] || field "$b" Cache | sed -n 's/^DYSIZE_CORE=//p'
+  done | awk '!seen[$0]++'
+}
 # buildable NAME: this release has a compiler for build NAME; if not, says so.
 buildable() {
-  local arch
-  arch=$(awk -v b="$1" '$1 == b {print $3}' <<<"$builds")
-  if [ "$arch" != - ] && grep -qx -- "$arch" <<<"$("$root/scripts/deps" --unbuildable)"; then
-    echo "$(. /etc/os-release 2>/dev/null; echo "${PRETTY_NAME:-this system}") has no cross compiler for $arch"
+  if [ "$(packages "$1")" = - ]; then
+    echo "$(. /etc/os-release 2>/dev/null; echo "${PRETTY_NAME:-this system}") has no compiler for" \
+      "build $1 (scripts/builds.txt: Packages-$(debian_release): -)"
     return 1
   fi
 }
+# tiers NAME: build NAME's tiers, as a ctest label regex; status 1 if there
+# is no such build.
 tiers() {
-  awk -v b="$1" '$1 == b {$1 = $2 = $3 = ""; sub(/^ +/, ""); gsub(/ +/, "|"); print "^(" $0 ")$"; found = 1}
-                 END {exit !found}' <<<"$builds"
+  local t
+  t=$(field "$1" Tiers)
+  [ -n "$t" ] || return 1
+  echo "^(${t// /|})\$"
 }
 workflow() {
   local labels

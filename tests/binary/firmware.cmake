@@ -11,8 +11,9 @@ endif()
 
 # This build's library divides by nothing; and so does the source on every
 # core of the family, with gcc and clang, at -O2 and -Os, which does not
-# depend on the build's core: one build of each family runs it (the
-# Xtensa family: the LX106 alone, which its compiler builds for).
+# depend on the build's core: of the table, the build of each family whose
+# record has the role family-cores runs it (Xtensa's: the LX106, the one
+# core that its compiler builds for); and a user's build.
 add_test(NAME libraries.no_division
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division.sh $<TARGET_FILE:dysize::dysize>)
 # ... and it sees the division of a dysize that divides, built for this
@@ -23,18 +24,15 @@ planted_library(looping_static STATIC looping_dysize.c)
 add_test(NAME libraries.no_division_planted
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.no_division_planted.sh
     --divides $<TARGET_FILE:dividing_static> --loops $<TARGET_FILE:looping_static>)
-if(DYSIZE_CORE MATCHES "^(cortex-m0|rv32i|atmega328p|lx106)$")
+dysize_role(family-cores family_cores why ON "for any core")
+if(family_cores)
   string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${family} ${PROJECT_SOURCE_DIR}
-      ${CMAKE_CXX_COMPILER})
+      ${CMAKE_CXX_COMPILER} ${CMAKE_TOOLCHAIN_FILE})
   set_tests_properties(firmware.cores_no_division PROPERTIES TIMEOUT 300)
-elseif(dysize_processor STREQUAL "arm")
-  left_out(firmware.cores_no_division "the cortex-m0 build runs it, for every Cortex-M core")
-elseif(dysize_processor STREQUAL "avr")
-  left_out(firmware.cores_no_division "the atmega328p build runs it, for every AVR core")
 else()
-  left_out(firmware.cores_no_division "the rv32i build runs it, for every 32-bit RISC-V core")
+  left_out(firmware.cores_no_division "it checks every core of the family, whatever core builds it; ${why}")
 endif()
 
 # The benchmark's cycles per call on the Uno's MCU (bench/avr/cycles.c),

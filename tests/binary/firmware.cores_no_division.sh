@@ -2,11 +2,12 @@
 # dysize divides by nothing on every core of a family, with gcc and clang
 # at -O2 and -Os (and -O0 where gcc alone builds for the family: Xtensa's),
 # and its size there (the cores without a divide instruction would call the
-# run-time library's division).
-#   firmware.cores_no_division.sh arm|riscv|avr|xtensa SOURCE_DIR GCC_CXX
+# run-time library's division). The cores: the family's below, and those of
+# the records of its toolchain file (scripts/builds.txt).
+#   firmware.cores_no_division.sh arm|riscv|avr|xtensa SOURCE_DIR GCC_CXX TOOLCHAIN_FILE
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
-family=$1 source=$2 gcc=$3
+family=$1 source=$2 gcc=$3 toolchain=$4
 case $family in
   arm) cores="cortex-m0 cortex-m0plus cortex-m3 cortex-m4 cortex-m7 cortex-m23 cortex-m33 cortex-m55"
        objdump=arm-none-eabi-objdump nm=arm-none-eabi-nm ;;
@@ -17,6 +18,10 @@ case $family in
   xtensa) cores=lx106 objdump=xtensa-lx106-elf-objdump nm=xtensa-lx106-elf-nm ;;
   *) echo "firmware.cores_no_division.sh: no family $family" >&2; exit 2 ;;
 esac
+src=$(cd "$source" && pwd)
+for core in $(bash -c 'source "$1/scripts/lib.sh" && record_cores "$2"' - "$src" "${toolchain#"$src/"}"); do
+  [[ " $cores " == *" $core "* ]] || cores+=" $core"
+done
 riscv_abi() { if [[ $1 == rv32e* ]]; then echo ilp32e; else echo ilp32; fi; }
 core_options() {
   case $family/$1 in

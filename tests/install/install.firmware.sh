@@ -21,17 +21,14 @@ core_args=()
 for v in DYSIZE_CORE DYSIZE_FLOAT_ABI DYSIZE_FPU DYSIZE_ABI; do
   grep -q "^$v:" "$build/CMakeCache.txt" && core_args+=("-D$v=$(cached "$v")")
 done
-# Another core, installed beside it, and one that nothing is installed for
-# (none where the compiler builds for one core alone: the LX106's).
-case $core in
-  lx106) other="" ;;
-  cortex-m3) other=cortex-m0 other_board=microbit ;;
-  cortex-m*) other=cortex-m3 other_board=mps2-an385 ;;
-  rv32i) other=rv32imac other_board=virt-rv32 ;;
-  rv32*) other=rv32i other_board=virt-rv32 ;;
-  atmega2560) other=atmega328p other_board=uno ;;
-  *) other=atmega2560 other_board=mega2560 ;;
-esac
+# Another core, installed beside it: that of another record of the same
+# toolchain file (scripts/builds.txt), run on the board that the record
+# names, else on this one; none where the file's records have one core (the
+# LX106's). And one that nothing is installed for.
+src=$(cd "$tests/../.." && pwd)
+read -r other other_board < <(bash -c 'source "$1/scripts/lib.sh" && another_core "$2" "$3"' - "$src" \
+  "${toolchain#"$src/"}" "$core"; echo) || true
+other_board=${other_board:-$board}
 case $variant in
   lx106) absent=() ;;
   cortex-m4-hard) absent=(-DDYSIZE_CORE=cortex-m7 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m7-hard ;;
