@@ -38,16 +38,19 @@ packages() {
 }
 # packaged_by NAME [RELEASE]: the build whose record names the packages that
 # bring build NAME's tools on RELEASE: NAME where its record names them,
-# else the first that does of the records of its toolchain file (a native
-# build: of its Debian architecture); status 1 where none does.
+# else the first that does of the records of its toolchain file or of its
+# Debian architecture; status 1 where none does.
 packaged_by() {
-  local key b
-  key=$(field "$1" Toolchain); [ -n "$key" ] || key="native $(field "$1" Debian)"
+  local toolchain arch b
+  toolchain=$(field "$1" Toolchain) arch=$(field "$1" Debian)
   if [ -n "$(packages "$1" "${2:-}")" ]; then echo "$1"; return; fi
   for b in $(build_names); do
     [ "$b" != "$1" ] || return 1
-    [ "$(k=$(field "$b" Toolchain); echo "${k:-native $(field "$b" Debian)}")" = "$key" ] || continue
-    if [ -n "$(packages "$b" "${2:-}")" ]; then echo "$b"; return; fi
+    if { [ -n "$toolchain" ] && [ "$(field "$b" Toolchain)" = "$toolchain" ]; } ||
+       { [ -n "$arch" ] && [ "$(field "$b" Debian)" = "$arch" ]; } ||
+       { [ -z "$toolchain$arch" ] && [ -z "$(field "$b" Toolchain)$(field "$b" Debian)" ]; }; then
+      if [ -n "$(packages "$b" "${2:-}")" ]; then echo "$b"; return; fi
+    fi
   done
   return 1
 }

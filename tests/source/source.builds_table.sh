@@ -60,9 +60,9 @@ for b in $builds; do
 done
 check "every record's presets, toolchain file, tiers, roles and set exist${missing:+; $missing}" test -z "$missing"
 
-# Each release has packages for each build: its own, or those of the
-# earlier record of its toolchain file (native: of its Debian architecture),
-# in a set; "-" says that the release has none.
+# Each release has packages for each build: its own, or those of an
+# earlier record of its toolchain file or Debian architecture, in a set;
+# "-" says that the release has none.
 unpackaged=""
 for release in 12 13; do
   for b in $builds; do
