@@ -38,14 +38,14 @@ packages() {
 }
 # packaged_by NAME [RELEASE]: the build whose record names the packages that
 # bring build NAME's tools on RELEASE: NAME where its record names them,
-# else the first that does of the records of its toolchain file or of its
-# Debian architecture; status 1 where none does.
+# else the first that does of the other records of its toolchain file or of
+# its Debian architecture; status 1 where none does.
 packaged_by() {
   local toolchain arch b
   toolchain=$(field "$1" Toolchain) arch=$(field "$1" Debian)
   if [ -n "$(packages "$1" "${2:-}")" ]; then echo "$1"; return; fi
   for b in $(build_names); do
-    [ "$b" != "$1" ] || return 1
+    [ "$b" != "$1" ] || continue
     if { [ -n "$toolchain" ] && [ "$(field "$b" Toolchain)" = "$toolchain" ]; } ||
        { [ -n "$arch" ] && [ "$(field "$b" Debian)" = "$arch" ]; } ||
        { [ -z "$toolchain$arch" ] && [ -z "$(field "$b" Toolchain)$(field "$b" Debian)" ]; }; then

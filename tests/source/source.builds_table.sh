@@ -60,8 +60,8 @@ for b in $builds; do
 done
 check "every record's presets, toolchain file, tiers, roles and set exist${missing:+; $missing}" test -z "$missing"
 
-# Each release has packages for each build: its own, or those of an
-# earlier record of its toolchain file or Debian architecture, in a set;
+# Each release has packages for each build: its own, or those of another
+# record of its toolchain file or Debian architecture, in a set;
 # "-" says that the release has none.
 unpackaged=""
 for release in 12 13; do
