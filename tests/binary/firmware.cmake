@@ -6,7 +6,8 @@ add_test(NAME libraries.core_attributes
     $<TARGET_FILE:dysize::dysize> ${dysize_core_options})
 # (A build of the table is checked against the core that its row names.)
 if(DYSIZE_BUILD_NAME)
-  set_tests_properties(libraries.core_attributes PROPERTIES ENVIRONMENT DYSIZE_ROW=${DYSIZE_BUILD_NAME})
+  set_tests_properties(libraries.core_attributes PROPERTIES ENVIRONMENT
+    "DYSIZE_ROW=${DYSIZE_BUILD_NAME};DYSIZE_CORE=${DYSIZE_CORE}")
 endif()
 
 # This build's library divides by nothing; and so does the source on every
@@ -26,9 +27,8 @@ add_test(NAME libraries.no_division_planted
     --divides $<TARGET_FILE:dividing_static> --loops $<TARGET_FILE:looping_static>)
 dysize_role(family-cores family_cores why ON "for any core")
 if(family_cores)
-  string(REGEX REPLACE "32$" "" family "${dysize_processor}")
   add_test(NAME firmware.cores_no_division
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${family} ${PROJECT_SOURCE_DIR}
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/firmware.cores_no_division.sh ${dysize_family} ${PROJECT_SOURCE_DIR}
       ${CMAKE_CXX_COMPILER} ${CMAKE_TOOLCHAIN_FILE})
   set_tests_properties(firmware.cores_no_division PROPERTIES TIMEOUT 300)
 else()

@@ -2,50 +2,29 @@
 # dysize divides by nothing on every core of a family, with gcc and clang
 # at -O2 and -Os (and -O0 where gcc alone builds for the family: Xtensa's),
 # and its size there (the cores without a divide instruction would call the
-# run-time library's division). The cores: the family's below, and those of
-# the records of its toolchain file (scripts/builds.txt).
+# run-time library's division). The cores: those of the family's file
+# (tests/support/firmware/family/FAMILY.sh), and those of the records of
+# its toolchain file (scripts/builds.txt).
 #   firmware.cores_no_division.sh arm|riscv|avr|xtensa SOURCE_DIR GCC_CXX TOOLCHAIN_FILE
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
 family=$1 source=$2 gcc=$3 toolchain=$4
-case $family in
-  arm) cores="cortex-m0 cortex-m0plus cortex-m3 cortex-m4 cortex-m7 cortex-m23 cortex-m33 cortex-m55"
-       objdump=arm-none-eabi-objdump nm=arm-none-eabi-nm ;;
-  riscv) cores="rv32i rv32im rv32imac rv32ec"
-       objdump=riscv64-unknown-elf-objdump nm=riscv64-unknown-elf-nm ;;
-  avr) cores="attiny85 attiny2313 atmega8 atmega328p atmega2560 atxmega128a1"
-       objdump=avr-objdump nm=avr-nm ;;
-  xtensa) cores=lx106 objdump=xtensa-lx106-elf-objdump nm=xtensa-lx106-elf-nm ;;
-  *) echo "firmware.cores_no_division.sh: no family $family" >&2; exit 2 ;;
-esac
+family_file=$(dirname "$0")/../support/firmware/family/$family.sh
+[ -f "$family_file" ] || { echo "firmware.cores_no_division.sh: no family file $family_file" >&2; exit 2; }
+family_types=() family_routines="" family_gcc_alone=""
+source "$family_file"
+cores=$family_cores
 src=$(cd "$source" && pwd)
 for core in $(bash -c 'source "$1/scripts/lib.sh" && record_cores "$2"' - "$src" "${toolchain#"$src/"}"); do
   [[ " $cores " == *" $core "* ]] || cores+=" $core"
 done
-riscv_abi() { if [[ $1 == rv32e* ]]; then echo ilp32e; else echo ilp32; fi; }
-core_options() {
-  case $family/$1 in
-    arm/gcc) echo "-mcpu=$2 -mthumb" ;;
-    arm/clang) echo "--target=arm-none-eabi -mcpu=$2 -mthumb -mfloat-abi=soft" ;;
-    riscv/gcc) echo "-march=$2 -mabi=$(riscv_abi "$2")" ;;
-    riscv/clang) echo "--target=riscv32-unknown-elf -march=$2 -mabi=$(riscv_abi "$2")" ;;
-    avr/gcc) echo "-mmcu=$2" ;;
-    avr/clang) echo "--target=avr -mmcu=$2" ;;
-    xtensa/gcc) echo "-mabi=call0" ;;
-  esac
-}
+objdump=${OBJDUMP:-objdump} nm=${NM:-nm}
 make_work
 export OBJDUMP=$objdump
-# First, the check sees each kind of the run-time library's division.
-case $family in
-  arm) bare="-mcpu=cortex-m0 -mthumb" ;;
-  riscv) bare="-march=rv32i -mabi=ilp32" ;;
-  avr) bare="-mmcu=atmega328p" ;;
-  xtensa) bare="-mabi=call0" ;;
-esac
-types=(int unsigned 'long long' 'unsigned long long')
-# (On AVR, with its 16-bit int, 24-bit __int24 and 32-bit long.)
-[ "$family" = avr ] && types+=('signed char' 'unsigned char' __int24 __uint24 long 'unsigned long')
+# First, the check sees each kind of the run-time library's division (and
+# those of the family's own types: AVR's, with its 16-bit int).
+bare=$family_bare
+types=(int unsigned 'long long' 'unsigned long long' ${family_types[@]+"${family_types[@]}"})
 for type in "${types[@]}"; do
   for op in / %; do
     kind="$type $op"
@@ -62,9 +41,9 @@ for type in "${types[@]}"; do
     fi
   done
 done
-# (AVR's 8-bit routines, which gcc's C never calls, called by name.)
-if [ "$family" = avr ]; then
-  for routine in __divmodqi4 __udivmodqi4; do
+# (The family's routines that gcc's C never calls, called by name: AVR's 8-bit ones.)
+if [ -n "$family_routines" ]; then
+  for routine in $family_routines; do
     timeout 60 "${gcc%++}cc" $bare -O2 -DROUTINE="\"$routine\"" -I"$source/include" \
       -c "$(dirname "$0")/firmware.cores_no_division/calls_routine.c" -o "$work/routine.o"
     if out=$(timeout 60 "$(dirname "$0")/libraries.no_division.sh" "$work/routine.o"); then
@@ -76,8 +55,8 @@ if [ "$family" = avr ]; then
 fi
 clang=$(command -v clang++ || true)
 levels="-O2 -Os"
-if [ "$family" = xtensa ]; then
-  echo "note: gcc alone: clang builds for no Xtensa core"; clang="" levels="-O0 -O2 -Os"
+if [ -n "$family_gcc_alone" ]; then
+  echo "note: gcc alone: $family_gcc_alone"; clang="" levels="-O0 -O2 -Os"
 elif [ -z "$clang" ]; then
   echo "note: no clang++, so gcc alone (scripts/deps test installs clang)"
 fi
@@ -87,7 +66,7 @@ for core in $cores; do
     for level in $levels; do
       object=$work/$core-$compiler$level.o
       # shellcheck disable=SC2046
-      if ! timeout 60 "$cxx" $(core_options "$compiler" "$core") "$level" -std=c++11 -ffreestanding \
+      if ! timeout 60 "$cxx" $(family_core_options "$compiler" "$core") "$level" -std=c++11 -ffreestanding \
            -fno-exceptions -fno-rtti -I"$source/include" -c "$source/calendar/dysize.cpp" -o "$object" \
            2>"$work/err"; then
         if [ "$compiler" = clang ] && grep -Eq "invalid arch name|unknown target (CPU|ABI)|unsupported argument '(-march|-mcpu)" "$work/err"; then

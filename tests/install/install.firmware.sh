@@ -24,19 +24,17 @@ done
 # Another core, installed beside it: that of another record of the same
 # toolchain file (scripts/builds.txt), run on the board that the record
 # names, else on this one; none where the file's records have one core (the
-# LX106's). And one that nothing is installed for.
+# LX106's). And one that nothing is installed for, which the family's file
+# (tests/support/firmware/family/) names.
 src=$(cd "$tests/../.." && pwd)
 read -r other other_board < <(bash -c 'source "$1/scripts/lib.sh" && another_core "$2" "$3"' - "$src" \
   "${toolchain#"$src/"}" "$core"; echo) || true
 other_board=${other_board:-$board}
-case $variant in
-  lx106) absent=() ;;
-  cortex-m4-hard) absent=(-DDYSIZE_CORE=cortex-m7 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m7-hard ;;
-  cortex-m*) absent=(-DDYSIZE_CORE=cortex-m4 -DDYSIZE_FLOAT_ABI=hard) absent_variant=cortex-m4-hard ;;
-  rv32ec) absent=(-DDYSIZE_CORE=rv32e) absent_variant=rv32e ;;
-  rv32*) absent=(-DDYSIZE_CORE=rv32ec) absent_variant=rv32ec ;;
-  *) absent=(-DDYSIZE_CORE=attiny85) absent_variant=attiny85 ;;
-esac
+source "$tests/../support/firmware/family/${DYSIZE_FAMILY:?names no firmware family}.sh"
+read -ra absent <<<"$(family_absent "$variant")"
+if [ ${#absent[@]} -gt 0 ]; then
+  absent_variant=${absent[-1]}; unset 'absent[-1]'
+fi
 
 timeout 120 cmake --install "$build" --prefix "$prefix" >/dev/null
 files() { (cd "$prefix" && find . -type f | sed 's|^\./||' | sort); }
@@ -98,10 +96,7 @@ if [ -n "$other" ]; then
   fi
 fi
 
-case $core in
-  cortex-m*) own_flag=-mfloat-abi=hard ;; rv32*) own_flag=-mabi=ilp32f ;; lx106) own_flag=-mabi=windowed ;;
-  *) own_flag=-mmcu=atmega8 ;;
-esac
+own_flag=$family_foreign_flag
 if consumer own-flags "${core_args[@]}" -DDYSIZE_TEST_BOARD="$board" -DCMAKE_C_FLAGS="-Os $own_flag"; then
   check "a project whose CMAKE_C_FLAGS say $own_flag is refused" false
 else

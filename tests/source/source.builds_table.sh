@@ -17,7 +17,7 @@ builds=$(build_names)
 # Each line is of a field; each record has the fields that make a build.
 stray=$(awk -F'\t' '$2 == "-" {print $1 ": \"" $3 "\""}' <<<"$records" | paste -sd';' -)
 check "every line of scripts/builds.txt is a comment or of a field${stray:+; not: $stray}" test -z "$stray"
-known="Build Title Presets Toolchain Cache Loop Debian Packages Packages-12 Packages-13 Set Board Cores Has Roles Tiers"
+known="Build Title Presets Toolchain Cache Loop Debian Packages Packages-12 Packages-13 Set Board Cores Has Arch Roles Tiers"
 platform_fields="Platform Title Tested Page"
 unknown=$(awk -F'\t' -v k=" $known " -v p=" $platform_fields " '$2 != "-" && index($1 ~ /^@/ ? p : k, " " $2 " ") == 0 {
   print $1 ":" $2}' <<<"$records" | paste -sd' ' -)

@@ -38,8 +38,8 @@ add_test(NAME firmware.board_fails
 set_tests_properties(firmware.board_fails PROPERTIES TIMEOUT 300)
 
 # ... and ends its run, saying why, on an exception.
-if(dysize_processor STREQUAL "avr")
-  left_out(firmware.board_traps "an AVR core takes no exception: it has no illegal instruction or trap")
+if(no_traps)
+  left_out(firmware.board_traps "${no_traps}")
 else()
   add_library(trapping_dysize STATIC trapping_dysize.c)
   target_include_directories(trapping_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)
@@ -59,20 +59,7 @@ if(DYSIZE_FIRMWARE_SWEEP)
 endif()
 
 # The fixture that divides, built for the same core's family with division
-# (ARMv7-M's sdiv, RISC-V's M extension).
-if(dysize_processor MATCHES "^(avr|xtensa)$")
-  set(dividing_options "")
-  set(divides "${DYSIZE_CORE} has no divide instruction, nor its compiler a core that has: a division is a call of libgcc's, which libraries.no_division finds")
-elseif(DYSIZE_CORE MATCHES "^cortex-m0(plus)?$")
-  set(dividing_options -mcpu=cortex-m3)
-elseif(board STREQUAL "virt-rv32" AND DYSIZE_CORE MATCHES "^rv32e" AND NOT DYSIZE_CORE MATCHES "^rv32e[a-z]*m")
-  set(dividing_options -march=rv32em -mabi=ilp32e)
-elseif(board STREQUAL "virt-rv32" AND NOT DYSIZE_CORE MATCHES "^rv32[ie][a-z]*m")
-  set(dividing_options -march=rv32im -mabi=ilp32)
-else()
-  set(dividing_options "")
-  set(divides "${DYSIZE_CORE} divides in hardware")
-endif()
+# (ARMv7-M's sdiv, RISC-V's M extension): the family's file says how.
 if(dividing_options)
   add_library(dividing_dysize STATIC dividing_dysize.c)
   target_include_directories(dividing_dysize PRIVATE ${PROJECT_SOURCE_DIR}/include)

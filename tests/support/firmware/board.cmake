@@ -1,5 +1,5 @@
 # The firmware builds' emulated board (docs/firmware.md): sets board,
-# emulator, board_sources, and no_board (the reason).
+# emulator, board_sources, and no_board (the reason); and dysize_family.
 set(here ${CMAKE_CURRENT_LIST_DIR})
 set(board "")
 # dysize_core_board(CORE OUT): the board that scripts/builds.txt's records
@@ -27,42 +27,27 @@ function(dysize_core_board core out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-if(dysize_processor STREQUAL "arm")
-  dysize_core_board(${DYSIZE_CORE} board)
-  set(board_sources ${here}/start_cortex_m.c ${here}/semihosting.c)
-  find_program(DYSIZE_QEMU_SYSTEM qemu-system-arm DOC "qemu-system for the boards' tests")
-  set(machine -M ${board})
-elseif(dysize_processor STREQUAL "riscv32" AND DYSIZE_CORE MATCHES "^rv32[ie]")
-  set(board virt-rv32)
-  set(board_sources ${here}/start_riscv.S ${here}/start.c ${here}/semihosting.c)
-  enable_language(ASM)
-  find_program(DYSIZE_QEMU_SYSTEM qemu-system-riscv32 DOC "qemu-system for the boards' tests")
-  # qemu's rv32 with M and C as the core has them (a newer qemu refuses
-  # rv32 without A); it runs the E cores' code too.
-  set(cpu rv32)
-  foreach(extension IN ITEMS m c)
-    if(DYSIZE_CORE MATCHES "^rv32[ie][a-z]*${extension}")
-      string(APPEND cpu ",${extension}=true")
-    else()
-      string(APPEND cpu ",${extension}=false")
-    endif()
-  endforeach()
-  set(machine -M virt -bios none -cpu ${cpu})
-elseif(dysize_processor STREQUAL "xtensa" AND DYSIZE_CORE STREQUAL "lx106")
-  # (qemu's simulator runs the core from its reset vector, and the program
-  # talks to it through simcall.)
-  set(board sim-lx106)
-  set(board_sources ${here}/start_xtensa.S ${here}/start.c ${here}/semihosting_xtensa.c)
-  enable_language(ASM)
-  find_program(DYSIZE_QEMU_SYSTEM qemu-system-xtensa DOC "qemu-system for the boards' tests")
-  set(machine -M sim -cpu lx106)
-elseif(dysize_processor STREQUAL "avr")
-  dysize_core_board(${DYSIZE_CORE} board)
-  set(board_sources ${here}/usart.c)
-  find_program(DYSIZE_QEMU_SYSTEM qemu-system-avr DOC "qemu-system for the boards' tests")
+# The family's own file (family/FAMILY.cmake, FAMILY the processor without
+# its word size: arm, riscv, avr, xtensa) sets board, board_sources, the
+# emulator's machine options, DYSIZE_QEMU_SYSTEM, board_serial (ON: the
+# program prints its end on the serial line, else it speaks semihosting and
+# is linked with boards/BOARD.ld), no_traps (why the core takes no
+# exception, if it takes none), and the fixture that divides:
+# dividing_options, the options of a core of the family that divides, or
+# divides, why there is none.
+string(REGEX REPLACE "32$" "" dysize_family "${dysize_processor}")
+set(board_serial OFF)
+set(no_traps "")
+set(dividing_options "")
+set(divides "")
+if(EXISTS ${here}/family/${dysize_family}.cmake)
+  include(${here}/family/${dysize_family}.cmake)
 endif()
+list(APPEND dysize_test_environment DYSIZE_FAMILY=${dysize_family})
 
-if(NOT board)
+if(NOT EXISTS ${here}/family/${dysize_family}.cmake)
+  set(no_board "no family file tests/support/firmware/family/${dysize_family}.cmake")
+elseif(NOT board)
   set(no_board "no emulated board is known for ${DYSIZE_CORE}")
 elseif(NOT DYSIZE_QEMU_SYSTEM)
   set(no_board "no ${CMAKE_SYSTEM_PROCESSOR} qemu-system is installed (scripts/deps firmware)")
@@ -72,7 +57,7 @@ else()
   add_library(board_support OBJECT ${board_sources})
   target_include_directories(board_support PUBLIC ${here})
   dysize_apply_project_flags(board_support)
-  if(dysize_processor STREQUAL "avr")
+  if(board_serial)
     # (The program prints its end, which the emulator cannot be told.)
     set(emulator ${here}/serial_run.sh 60 ${DYSIZE_QEMU_SYSTEM} -M ${board} -nographic -monitor none
       -serial stdio -bios)
