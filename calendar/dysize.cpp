@@ -71,6 +71,13 @@ std::uint32_t profiler_word;
 }  // namespace
 #endif
 
+#ifdef DYSIZE_PROFILED_CALLER
+// The platform profiler's entry hook where it takes the address that the
+// caller returns to (AArch64's), called first on every entry as gcc's -pg
+// calls it, where the compiler's -pg does not pass that address.
+extern "C" void DYSIZE_PROFILED_CALLER(void *caller) noexcept;
+#endif
+
 #if defined(_WIN32) && defined(__i386__) && defined(__GNUC__) && !defined(__clang__)
 // 32-bit Windows: the object registers no exception handler, and says so
 // as Microsoft's compilers do, with the absolute symbol @feat.00 whose bit 0
@@ -83,6 +90,9 @@ extern "C" int DYSIZE_CALL dysize(int year) DYSIZE_NOTHROW
 {
 #ifdef DYSIZE_PROFILED
     mcount(&profiler_word);  // before the year is looked at
+#endif
+#ifdef DYSIZE_PROFILED_CALLER
+    DYSIZE_PROFILED_CALLER(__builtin_return_address(0));
 #endif
     const auto u = static_cast<unsigned int>(year);
     if ((u & 3U) != 0U) {

@@ -132,6 +132,18 @@ elseif(dysize_has_shared_libraries)
     endif()
   endif()
   set(dysize_hook_in_source OFF)
+  # AArch64's hook takes the address that the caller returns to in x0,
+  # where gcc's -pg puts it (mov x0, x30) and clang 14's puts nothing: where
+  # the probe's call is not given it, dysize calls the hook itself with it.
+  set(dysize_hook_takes_caller OFF)
+  if(dysize_profiler_hook AND dysize_processor STREQUAL "aarch64")
+    execute_process(COMMAND ${CMAKE_OBJDUMP} -d ${dysize_probe}.o OUTPUT_VARIABLE dysize_probe_code ERROR_QUIET)
+    if(NOT dysize_probe_code MATCHES "mov[ \t]+x0, x30")
+      set(dysize_hook_takes_caller ON)
+      message(STATUS "dysize: -pg gives ${dysize_profiler_hook} no caller's address here: the profiled "
+        "library calls it itself, with that address")
+    endif()
+  endif()
 endif()
 
 # With DYSIZE_WERROR (the project's own builds) warnings are errors.

@@ -14,7 +14,11 @@ nm=${NM:-nm} objdump=${OBJDUMP:-objdump}
 # Defined symbols of default visibility, a name a line (POWER puts
 # "[<localentry>: 8]" before the section).
 exported() { readelf -sW "$1" | awk 'NF >= 8 && $(NF-1) != "UND" && $5 != "LOCAL" && $6 == "DEFAULT" {print $NF}' | sort -u; }
-entry_insn() { "$objdump" -d --no-show-raw-insn "$1" | awk '/<dysize>:/ && !seen {getline; print $2; seen = 1}'; }
+# (llvm-objdump 14 names AArch64's bti c by its encoding, hint #34.)
+entry_insn() {
+  "$objdump" -d --no-show-raw-insn "$1" \
+    | awk '/<dysize>:/ && !seen {getline; print ($2 == "hint" && $3 == "#34") ? "bti" : $2; seen = 1}'
+}
 
 kind() {
   readelf -h "$1" | awk -F': *' '/^ *Class:/ {c = $2} /^ *Data:/ {d = $2} /^ *Machine:/ {print c ", " d ", " $2}' | sort -u

@@ -32,9 +32,10 @@ cases=("FetchContent|-DDYSIZE_REPOSITORY=$work/dysize"
        "add_subdirectory, BUILD_SHARED_LIBS=OFF, C++98|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=OFF -DCMAKE_CXX_STANDARD=98"
        "FetchContent, DYSIZE_INSTALL=ON, exporting a static library|-DDYSIZE_REPOSITORY=$work/dysize -DDYSIZE_INSTALL=ON -DPARENT_EXPORTS=ON"
        "add_subdirectory, BUILD_SHARED_LIBS=ON, DYSIZE_INSTALL=ON, exporting a shared library|-DDYSIZE_SOURCE_DIR=$work/dysize -DBUILD_SHARED_LIBS=ON -DDYSIZE_INSTALL=ON -DPARENT_EXPORTS=ON")
-sanitizers_link() {  # can the compiler link a program with ASan and UBSan?
+sanitizers_link() {  # can the compiler link a program of the target's with ASan and UBSan?
   echo 'int main(void) { return 0; }' >"$work/probe.c"
-  "$cc" -fsanitize=address,undefined "$work/probe.c" -o "$work/probe" 2>/dev/null
+  # shellcheck disable=SC2086
+  "$cc" ${DYSIZE_C_TARGET_OPTION:-} -fsanitize=address,undefined "$work/probe.c" -o "$work/probe" 2>/dev/null
 }
 compiler=$("$cc" --version 2>/dev/null || true)
 if grep -q clang <<<"$compiler" && ! sanitizers_link; then

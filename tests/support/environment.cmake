@@ -37,7 +37,7 @@ set(dysize_test_environment
   "DYSIZE_EMULATOR=${emulator}" "NM=${CMAKE_NM}" "OBJDUMP=${CMAKE_OBJDUMP}" "GPROF=${gprof}" "READELF=${CMAKE_READELF}"
   "AR=${CMAKE_AR}" "STRIP=${CMAKE_STRIP}"
   "DYSIZE_SANITIZED=${DYSIZE_SANITIZED}" "DYSIZE_EXE_SUFFIX=${CMAKE_EXECUTABLE_SUFFIX}"
-  "DYSIZE_PROFILER_HOOK=${dysize_profiler_hook}"
+  "DYSIZE_PROFILER_HOOK=${dysize_profiler_hook}" "DYSIZE_C_TARGET_OPTION=${dysize_c_target_option}"
   "DYSIZE_INSTALLS=$<BOOL:${DYSIZE_INSTALL}>" "DYSIZE_DIVISION_ROUTINES=${division_routines}")
 
 # On Windows, text programs with CR LF, and the compiler's DLLs on the path.
