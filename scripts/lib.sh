@@ -54,27 +54,16 @@ packaged_by() {
   done
   return 1
 }
-# another_core TOOLCHAIN CORE: a core of the records of toolchain file
-# TOOLCHAIN (its path in the tree) other than CORE, that of the first such
-# record, and the board that the record names (none: the family's one board);
-# nothing where the file's records are of CORE alone.
-another_core() {
+# record_cores TOOLCHAIN: the cores (DYSIZE_CORE) of the records of
+# toolchain file TOOLCHAIN (its path in the tree), each once, a line each
+# with the board that its first record names (none: the family's one board).
+record_cores() {
   local b c
   for b in $(build_names); do
     [ "$(field "$b" Toolchain)" = "$1" ] || continue
     c=$(field "$b" Cache | sed -n 's/^DYSIZE_CORE=//p')
-    [ -n "$c" ] && [ "$c" != "$2" ] || continue
-    echo "$c $(field "$b" Board)"
-    return
-  done
-}
-# record_cores TOOLCHAIN: the cores (DYSIZE_CORE) of the records of toolchain
-# file TOOLCHAIN (its path in the tree), a line each.
-record_cores() {
-  local b
-  for b in $(build_names); do
-    [ "$(field "$b" Toolchain)" != "$1" ] || field "$b" Cache | sed -n 's/^DYSIZE_CORE=//p'
-  done | awk '!seen[$0]++'
+    [ -z "$c" ] || echo "$c $(field "$b" Board)"
+  done | awk '!seen[$1]++'
 }
 # buildable NAME: this release has a compiler for build NAME; if not, says so.
 buildable() {

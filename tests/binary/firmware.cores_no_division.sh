@@ -15,12 +15,11 @@ family_types=() family_routines="" family_gcc_alone=""
 source "$family_file"
 cores=$family_cores
 src=$(cd "$source" && pwd)
-for core in $(bash -c 'source "$1/scripts/lib.sh" && record_cores "$2"' - "$src" "${toolchain#"$src/"}"); do
+for core in $(bash -c 'source "$1/scripts/lib.sh" && record_cores "$2"' - "$src" "${toolchain#"$src/"}" | awk '{print $1}'); do
   [[ " $cores " == *" $core "* ]] || cores+=" $core"
 done
 objdump=${OBJDUMP:-objdump} nm=${NM:-nm}
 make_work
-export OBJDUMP=$objdump
 # First, the check sees each kind of the run-time library's division (and
 # those of the family's own types: AVR's, with its 16-bit int).
 bare=$family_bare

@@ -27,8 +27,8 @@ done
 # LX106's). And one that nothing is installed for, which the family's file
 # (tests/support/firmware/family/) names.
 src=$(cd "$tests/../.." && pwd)
-read -r other other_board < <(bash -c 'source "$1/scripts/lib.sh" && another_core "$2" "$3"' - "$src" \
-  "${toolchain#"$src/"}" "$core"; echo) || true
+read -r other other_board < <(bash -c 'source "$1/scripts/lib.sh" && record_cores "$2"' - "$src" \
+  "${toolchain#"$src/"}" | awk -v c="$core" '$1 != c'; echo) || true
 other_board=${other_board:-$board}
 source "$tests/../support/firmware/family/${DYSIZE_FAMILY:?names no firmware family}.sh"
 read -ra absent <<<"$(family_absent "$variant")"
