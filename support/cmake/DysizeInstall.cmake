@@ -25,8 +25,14 @@ install(TARGETS ${dysize_libraries} EXPORT dysizeTargets
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime NAMELINK_SKIP
   ARCHIVE DESTINATION ${dysize_archive_dir} COMPONENT Development)
+# (Mach-O's -ldysize takes the link libdysize.dylib, a developer's file;
+# ELF's takes the linker script below.)
+if(TARGET dysize AND dysize_format STREQUAL "macho")
+  install(TARGETS dysize LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development NAMELINK_ONLY)
+endif()
 
-if(TARGET dysize AND NOT WIN32)
+if(TARGET dysize AND dysize_format STREQUAL "elf" AND NOT CMAKE_PLATFORM_NO_VERSIONED_SONAME)
+  # (Android's libdysize.so is the library itself.)
   # libdysize.so is a linker script naming dysize/needed.o, then the
   # library (docs/linking.md); its names are relative, so the tree may move.
   set(dysize_link_script

@@ -14,3 +14,13 @@ get_property(dysize_has_shared_libraries GLOBAL PROPERTY TARGET_SUPPORTS_SHARED_
 if(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(dysize_has_shared_libraries OFF)
 endif()
+
+# The libraries' object format: macho (Apple's platforms), pe (Windows),
+# else elf (wasm on WebAssembly, whose one library is an archive).
+if(APPLE OR CMAKE_SYSTEM_NAME MATCHES "^(Darwin|iOS|tvOS|watchOS|visionOS)$")
+  set(dysize_format macho)
+elseif(WIN32)
+  set(dysize_format pe)
+else()
+  set(dysize_format elf)
+endif()

@@ -43,7 +43,12 @@ set(dysize_test_environment
 # On Windows, text programs with CR LF, and the compiler's DLLs on the path.
 if(WIN32)
   set(runtime_dirs "")
-  foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
+  if(MSVC)  # (clang-cl's programs need no compiler's DLL.)
+    set(runtime_dlls "")
+  else()
+    set(runtime_dlls libstdc++-6.dll libwinpthread-1.dll)
+  endif()
+  foreach(dll IN LISTS runtime_dlls)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
       OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
     get_filename_component(dll_dir "${dll_path}" DIRECTORY)
