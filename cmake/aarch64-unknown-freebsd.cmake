@@ -1,0 +1,7 @@
+# Builds dysize for FreeBSD on 64-bit ARM (arm64), FreeBSD 14 and later (the
+# oldest release that FreeBSD supports), with clang and lld, FreeBSD's own
+# toolchain; see cmake/base/clang-lld.cmake.
+set(CMAKE_SYSTEM_NAME FreeBSD)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(dysize_clang_target aarch64-unknown-freebsd14)
+include(${CMAKE_CURRENT_LIST_DIR}/base/clang-lld.cmake)
