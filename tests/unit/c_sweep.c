@@ -6,9 +6,18 @@
  * threads as the processors that the process may run on (its affinity). It prints the count of years and of
  * wrong answers, and the first wrong year of each thread, and exits 1 on
  * any.
+ *
+ * Another sweep may include this file to sweep another function of the same
+ * type, SWEPT (the library's dysize by default), calling SWEEP_SET_UP(argc,
+ * argv) first and SWEEP_CHECK(years) after, where it defines them: each
+ * returns 0, or the program's exit status; the set-up may narrow the years
+ * (sweep_first, sweep_years).
  */
 #define _GNU_SOURCE /* sched_getaffinity */
 #include <dysize.h>
+#ifndef SWEPT
+#define SWEPT dysize
+#endif
 
 #include <limits.h>
 #include <sched.h>
@@ -53,6 +62,10 @@ static void next(struct counter *c)
     }
 }
 
+/* The years swept: every int. */
+static int64_t sweep_first = INT_MIN;
+static int64_t sweep_years = (int64_t)UINT32_MAX + 1;
+
 struct part {
     int64_t first, last; /* the years of one thread */
     uint64_t wrong;
@@ -66,7 +79,7 @@ static void *sweep(void *arg)
     int64_t y;
     start(&c, p->first);
     for (y = p->first; y <= p->last; ++y, next(&c)) {
-        if (dysize((int)y) != days(&c)) {
+        if (SWEPT((int)y) != days(&c)) {
             if (p->wrong++ == 0) {
                 p->first_wrong = y;
             }
@@ -75,15 +88,24 @@ static void *sweep(void *arg)
     return NULL;
 }
 
-int main(void)
+int main(int argc, char **argv)
 {
+#ifdef SWEEP_SET_UP
+    const int status = SWEEP_SET_UP(argc, argv);
+    if (status != 0) {
+        return status;
+    }
+#else
+    (void)argc;
+    (void)argv;
+#endif
     long online = sysconf(_SC_NPROCESSORS_ONLN);
     cpu_set_t allowed;
     if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0) {
         online = CPU_COUNT(&allowed);
     }
     int n = online > 0 && online < 256 ? (int)online : 1;
-    const int64_t all = (int64_t)UINT32_MAX + 1;
+    const int64_t all = sweep_years;
     struct part *parts = calloc((size_t)n, sizeof *parts);
     pthread_t *threads = calloc((size_t)n, sizeof *threads);
     uint64_t wrong = 0;
@@ -92,8 +114,8 @@ int main(void)
         return 2;
     }
     for (i = 0; i < n; ++i) {
-        parts[i].first = INT_MIN + all * i / n;
-        parts[i].last = INT_MIN + all * (i + 1) / n - 1;
+        parts[i].first = sweep_first + all * i / n;
+        parts[i].last = sweep_first + all * (i + 1) / n - 1;
         if (pthread_create(&threads[i], NULL, sweep, &parts[i]) != 0) {
             return 2;
         }
@@ -103,11 +125,16 @@ int main(void)
         wrong += parts[i].wrong;
         if (parts[i].wrong != 0) {
             printf("wrong from %lld on: dysize(%lld) = %d\n", (long long)parts[i].first_wrong,
-                   (long long)parts[i].first_wrong, dysize((int)parts[i].first_wrong));
+                   (long long)parts[i].first_wrong, SWEPT((int)parts[i].first_wrong));
         }
     }
     printf("%lld years on %d threads, %llu wrong\n", (long long)all, n, (unsigned long long)wrong);
     free(parts);
     free(threads);
+#ifdef SWEEP_CHECK
+    if (wrong == 0) {
+        return SWEEP_CHECK(all);
+    }
+#endif
     return wrong == 0 ? 0 : 1;
 }

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The machine code of dysize in each library that ships, right for every
+# int, where no loader of the libraries' platform runs here: its bytes are
+# taken out of each file (tests/support/dysize_bytes.sh), seen to leave the
+# linker and the loader nothing to fill in (a profiled library: the hook's
+# call alone), and swept over every int by a Linux program of the same
+# processor (tests/support/bytes_sweep, built with the toolchain file of
+# that Linux build and run with its emulator), the hook's call pointed at a
+# counter. Each distinct code is swept once: in the whole run of
+# scripts/test (DYSIZE_SWEPT), once in all builds. And the sweep is seen to
+# fail on a mutant of the bytes.
+#   libraries.bytes_sweep.sh SOURCE BUILD TOOLCHAIN HOOK LIBRARY... [--profiled LIBRARY...]
+# TOOLCHAIN: the Linux build's toolchain file ("-": this machine's own);
+# HOOK: the profiler's hook that the profiled libraries call ("-": none).
+set -euo pipefail
+export LC_ALL=C  # tools' output is read in the C locale
+source=$1 build=$2 toolchain=$3 hook=$4; shift 4
+work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
+fail=0
+say() { echo "$*"; }
+bad() { echo "FAIL  $*"; fail=1; }
+
+# The sweeping program, for Linux on the code's processor.
+args=(-DCMAKE_BUILD_TYPE=Release)
+[ "$toolchain" = - ] || args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
+if ! { timeout 300 cmake -S "$source/tests/support/bytes_sweep" -B "$work/sweep" "${args[@]}" \
+       && timeout 300 cmake --build "$work/sweep"; } >"$work/sweep.log" 2>&1; then
+  cat "$work/sweep.log"; echo "FAIL  the sweeping program does not build with ${toolchain/#-/this machine\'s compiler}"; exit 1
+fi
+read -r -a emulator <"$work/sweep/emulator.txt" || emulator=()
+program=$work/sweep/bytes_sweep
+sweep_arch=$(timeout 60 llvm-readobj --file-headers "$program" | sed -n 's/^Arch: //p')
+
+shared=""
+[ -z "${DYSIZE_SWEPT:-}" ] || shared=$(dirname "$DYSIZE_SWEPT")/swept-bytes.txt
+profiled=""
+declare -A swept=()
+first_plain=""
+for library in "$@"; do
+  if [ "$library" = --profiled ]; then profiled=yes; continue; fi
+  name=$(basename "$library")
+  if ! read_out=$("$source/tests/support/dysize_bytes.sh" "$library" 2>&1); then
+    bad "$name: $read_out"; continue
+  fi
+  arch=$(sed -n 's/^arch //p' <<<"$read_out")
+  entry=$(sed -n 's/^entry //p' <<<"$read_out")
+  bytes=$(sed -n 's/^bytes //p' <<<"$read_out")
+  relocations=$(sed -n 's/^reloc //p' <<<"$read_out")
+  if [ "$arch" != "$sweep_arch" ]; then
+    bad "$name: its code is for $arch, and the Linux build that sweeps it is for $sweep_arch"; continue
+  fi
+  call=()
+  if [ -n "$profiled" ]; then
+    # (One relocation: the call of the hook, by its name as the object
+    # format spells it, with or without "." or "_".)
+    read -r offset kind to <<<"$relocations" || true
+    to=${to%-0x4}
+    if [ "$(wc -l <<<"$relocations")" -ne 1 ] || [ "${to#[._]}" != "${hook#[._]}" ]; then
+      bad "$name: the profiled code leaves other than one call of $hook to the linker: ${relocations:-none}"; continue
+    fi
+    call=("$offset" "$kind")
+  elif [ -n "$relocations" ]; then
+    bad "$name: its code leaves the linker or the loader something to fill in: $(paste -sd';' <<<"$relocations")"
+    continue
+  fi
+  [ -n "$first_plain" ] || [ -n "$profiled" ] || first_plain=$bytes
+  key=$(printf '%s\n' "$arch" "$entry" "$bytes" "${call[*]}" | sha256sum | cut -c1-16)
+  if [ -n "${swept[$key]:-}" ]; then
+    say "ok    $name: the same code as ${swept[$key]}, swept above"; continue
+  fi
+  twin=""
+  [ -z "$shared" ] || twin=$(awk -v k="$key" '$1 == k {print $2; exit}' "$shared" 2>/dev/null || true)
+  if [ -n "$twin" ]; then
+    say "ok    $name: the same code ($arch, ${#bytes} hex digits) as build $twin's, which swept it in this run"
+    swept[$key]=$name; continue
+  fi
+  # (AArch64's signing of the return address, which an emulator computes
+  # slowly: every int on a core without it, where its instructions are
+  # hints that do nothing, and the years near zero on one with it.)
+  core=()
+  if [ "$arch" = aarch64 ] && [[ $bytes =~ ^(..)*3f2303d5 ]]; then core=(env QEMU_CPU=cortex-a72); fi
+  out=$(timeout 1200 ${core[@]+"${core[@]}"} ${emulator[@]+"${emulator[@]}"} "$program" "$bytes" "$entry" \
+        ${call[@]+"${call[@]}"} 2>&1) || { bad "$name: the sweep of its code failed:"; echo "$out"; continue; }
+  if [ ${#core[@]} -gt 0 ]; then
+    out+=$'\n'$(timeout 300 ${emulator[@]+"${emulator[@]}"} "$program" "$bytes" "$entry" ${call[@]+"${call[@]}"} --near 2>&1) \
+      || { bad "$name: the sweep near zero, with the return address signed, failed:"; echo "$out"; continue; }
+  fi
+  say "ok    $name: $arch, ${#bytes} hex digits, swept: $(paste -sd';' <<<"$out")"
+  swept[$key]=$name
+  [ -z "$shared" ] || echo "$key $build" >>"$shared"
+done
+
+# A mutant: the code's first 365 made 364 (x86's immediate; AArch64's and
+# ARM's move of a 16-bit immediate), which the sweep must catch.
+mutant() {
+  awk -v arch="$1" -v hex="$2" '
+    function word(i) { return substr(hex, i + 6, 2) substr(hex, i + 4, 2) substr(hex, i + 2, 2) substr(hex, i, 2) }
+    BEGIN {
+      if (arch ~ /^(i386|x86_64)$/) {
+        for (i = 1; i < length(hex); i += 2) if (substr(hex, i, 8) == "6d010000") { print substr(hex, 1, i - 1) "6c" substr(hex, i + 2); exit }
+      } else {
+        for (i = 1; i < length(hex); i += 8) {
+          w = word(i)
+          # AArch64 mov wN, #365: 52802da0 + N; ARM movw rN, #365: e30N116d
+          if ((arch == "aarch64" && w ~ /^52802d[a-b]/) || (arch == "arm" && w ~ /^e30.116d$/)) {
+            b = substr(hex, i, 2); nb = (arch == "arm") ? "6c" : sprintf("%02x", index("0123456789abcdef", substr(b, 1, 1)) * 16 - 16 + index("0123456789abcdef", substr(b, 2, 1)) - 1 - 32)
+            print substr(hex, 1, i - 1) nb substr(hex, i + 2); exit
+          }
+        }
+      }
+    }'
+}
+if [ -n "$first_plain" ]; then
+  planted=$(mutant "$sweep_arch" "$first_plain")
+  if [ -z "$planted" ]; then
+    bad "no 365 found in the code to plant a mutant in"
+  elif out=$(timeout 300 ${emulator[@]+"${emulator[@]}"} "$program" "$planted" 0 --near 2>&1); then
+    bad "the sweep passed a mutant of the code (365 made 364): $out"
+  elif grep -q '^wrong from' <<<"$out"; then
+    say "ok    the sweep fails on a mutant of the code (365 made 364): $(grep -m1 '^wrong from' <<<"$out")"
+  else
+    bad "the sweep of a mutant failed other than by a wrong year: $out"
+  fi
+fi
+exit $fail
