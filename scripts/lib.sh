@@ -39,15 +39,22 @@ packages() {
 # packaged_by NAME [RELEASE]: the build whose record names the packages that
 # bring build NAME's tools on RELEASE: NAME where its record names them,
 # else the first that does of the other records of its toolchain file or of
-# its Debian architecture; status 1 where none does.
+# its Debian architecture, or (a build of no Debian architecture) of the
+# base that its toolchain file includes (cmake/base/clang-lld.cmake's
+# builds: clang, lld and LLVM's tools, whatever the target); status 1 where
+# none does.
+toolchain_base() { [ -z "$1" ] || sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(base/[^)]*\))$|\1|p' "$root/$1"; }
 packaged_by() {
-  local toolchain arch b
+  local toolchain arch base b
   toolchain=$(field "$1" Toolchain) arch=$(field "$1" Debian)
   if [ -n "$(packages "$1" "${2:-}")" ]; then echo "$1"; return; fi
+  base=""
+  [ -n "$arch" ] || base=$(toolchain_base "$toolchain")
   for b in $(build_names); do
     [ "$b" != "$1" ] || continue
     if { [ -n "$toolchain" ] && [ "$(field "$b" Toolchain)" = "$toolchain" ]; } ||
        { [ -n "$arch" ] && [ "$(field "$b" Debian)" = "$arch" ]; } ||
+       { [ -n "$base" ] && [ -z "$(field "$b" Debian)" ] && [ "$(toolchain_base "$(field "$b" Toolchain)")" = "$base" ]; } ||
        { [ -z "$toolchain$arch" ] && [ -z "$(field "$b" Toolchain)$(field "$b" Debian)" ]; }; then
       if [ -n "$(packages "$b" "${2:-}")" ]; then echo "$b"; return; fi
     fi
@@ -123,7 +130,22 @@ run_tiers() {
     others=(-LE '^archive_sweep$')
   fi
   ctest --test-dir "$root/build/$1" --output-on-failure --no-tests=error -L "$2" "${others[@]}" || return
-  if [ -n "$code" ] && [ -z "$twin" ]; then echo "$1 $code" >>"$DYSIZE_SWEPT"; fi
+  if [ -n "$code" ] && [ -z "$twin" ]; then
+    echo "$1 $code" >>"$DYSIZE_SWEPT"
+    swept_bytes "$1" >>"$(dirname "$DYSIZE_SWEPT")/swept-bytes.txt" || true
+  fi
+}
+# swept_bytes NAME: the key of build/NAME's archive's code, as
+# tests/binary/libraries.bytes_sweep.sh keys the code that it takes out of a
+# library, and the build: that code, self-contained (swept_code), was swept
+# in the build's program, so the same bytes need no sweep of their own.
+swept_bytes() {
+  local program archive out
+  { read -r program && read -r archive; } <"$root/build/$1/tests/archive_sweep.txt" 2>/dev/null || return 1
+  out=$("$root/tests/support/dysize_bytes.sh" "$archive" 2>/dev/null) || return 1
+  [ -z "$(sed -n 's/^reloc //p' <<<"$out")" ] || return 1
+  printf '%s\n' "$(sed -n 's/^arch //p' <<<"$out")" "$(sed -n 's/^entry //p' <<<"$out")" \
+    "$(sed -n 's/^bytes //p' <<<"$out")" "" | sha256sum | awk -v b="$1" '{print substr($1, 1, 16), b}'
 }
 # configure NAME [CMAKE_ARGS...], build NAME [TARGET]: quietly, their
 # output shown when they fail.
