@@ -69,7 +69,7 @@ for library in "$@"; do
     say "ok    $name: the same code as ${swept[$key]}, swept above"; continue
   fi
   twin=""
-  [ -z "$shared" ] || twin=$(awk -v k="$key" '$1 == k {print $2; exit}' "$shared" 2>/dev/null || true)
+  [ -z "$shared" ] || twin=$(awk -v k="$key" '$1 == k && !found++ {print $2}' "$shared" 2>/dev/null || true)
   if [ -n "$twin" ]; then
     say "ok    $name: the same code ($arch, ${#bytes} hex digits) as build $twin's, which swept it in this run"
     swept[$key]=$name; continue

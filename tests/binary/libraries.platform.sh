@@ -79,7 +79,7 @@ case $target in
         || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize"; fail=1; }
     fi
     equals "the import library names" "dysize.dll" \
-      "$(llvm nm "$import" 2>/dev/null | awk '/:$/ {sub(/:$/, ""); print; exit}')"
+      "$(llvm nm "$import" 2>/dev/null | awk '/:$/ && !found++ {sub(/:$/, ""); print}')"
     [ ! -f "$work/program.exe" ] || equals "the program imports" "dysize.dll dysize" \
       "$(llvm readobj --coff-imports "$work/program.exe" | awk '/^ *Name: / {n = $2} /^ *Symbol: / {print n, $2}' | paste -sd' ')" ;;
   *)

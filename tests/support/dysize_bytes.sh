@@ -24,7 +24,7 @@ IFS= read -r -n 7 magic <"$file" || true
 if [ "$magic" = '!<arch>' ]; then
   member=$(llvm nm --defined-only "$file" 2>/dev/null | awk '
     /:$/ {m = $0; sub(/:$/, "", m); sub(/^.*\(/, "", m); sub(/\)$/, "", m); next}
-    $2 ~ /^[Tt]$/ && ($3 == "dysize" || $3 == "_dysize") {print m; exit}')
+    $2 ~ /^[Tt]$/ && ($3 == "dysize" || $3 == "_dysize") && !found++ {print m}')
   [ -n "$member" ] || no "no member defines dysize"
   llvm ar p "$file" "$member" >"$work/member" || no "cannot take out $member"
   file=$work/member
@@ -35,10 +35,10 @@ arch=$(sed -n 's/^Arch: //p' <<<"$headers")
 format=$(sed -n 's/^Format: //p' <<<"$headers")
 # dysize's address: its symbol, or (a DLL without symbols) its export.
 address=$(llvm nm --defined-only "$file" 2>/dev/null \
-  | awk '$2 ~ /^[Tt]$/ && ($3 == "dysize" || $3 == "_dysize") {print $1; exit}')
+  | awk '$2 ~ /^[Tt]$/ && ($3 == "dysize" || $3 == "_dysize") && !found++ {print $1}')
 if [ -z "$address" ] && [[ $format == COFF* ]]; then
   base=$(sed -n 's/^ *ImageBase: 0x//p' <<<"$headers")
-  rva=$(llvm readobj --coff-exports "$file" | awk '/Name: dysize$/ {on = 1} on && /RVA:/ {print $2; exit}')
+  rva=$(llvm readobj --coff-exports "$file" | awk '/Name: dysize$/ {on = 1} on && /RVA:/ && !found++ {print $2}')
   [ -n "$rva" ] && [ -n "$base" ] && address=$(printf '%x' $((0x$base + rva)))
 fi
 [ -n "$address" ] || no "no symbol or export dysize"
@@ -49,7 +49,7 @@ read -r section section_start section_size < <(llvm objdump -h "$file" | awk -v 
   function hex(h,   i, n) { n = 0; for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", tolower(substr(h, i, 1))) - 1; return n }
   $1 ~ /^[0-9]+$/ && NF >= 4 && $NF == "TEXT" {
     s = hex($4); n = hex($3)
-    if (at >= s && at < s + n) { printf "%s %.0f %.0f\n", $2, s, n; exit }
+    if (at >= s && at < s + n && !found++) printf "%s %.0f %.0f\n", $2, s, n
   }') || no "no section holds dysize at $address"
 end=$((section_start + section_size))
 # (To the next symbol of its section, if any comes before its end.)
@@ -81,7 +81,7 @@ object_relocations() {
     /^RELOCATION RECORDS FOR / {on = ($NF == "[" s "]:" || $NF ~ ("," s "\\]:$"))}
     on && /^[0-9a-f]+ [A-Za-z_0-9]+/ {print $1, $2, $3}' | in_range "$section_start"
 }
-type=$(sed -n 's/^ *Type: //p' <<<"$headers" | head -n 1)
+type=$(sed -n '0,/^ *Type: /s/^ *Type: //p' <<<"$headers")
 base=$(sed -n 's/^ *ImageBase: 0x//p' <<<"$headers")
 case $format in
   elf*)
@@ -91,7 +91,7 @@ case $format in
       llvm readelf -r "$file" | awk '/^[0-9a-f]+ +[0-9a-f]+ / {print $1, $3, $5}' | in_range 0
     fi ;;
   Mach-O*)
-    if llvm objdump --macho --private-header "$file" | grep -q ' OBJECT '; then
+    if [[ $(llvm objdump --macho --private-header "$file") == *" OBJECT "* ]]; then
       object_relocations
     else
       llvm objdump --macho --rebase --bind --lazy-bind --weak-bind "$file" \
