@@ -31,9 +31,15 @@ if(CMAKE_SYSTEM_NAME MATCHES "^(Darwin|iOS)$")
   set(CMAKE_SHARED_LIBRARY_RUNTIME_C_FLAG "-Wl,-rpath,")
   set(CMAKE_SHARED_LIBRARY_RUNTIME_CXX_FLAG "-Wl,-rpath,")
 endif()
-# lld: ld64.lld for Mach-O, ld.lld for ELF, lld-link for PE, by the target.
+# lld: ld64.lld for Mach-O, ld.lld for ELF, lld-link for PE, by the target;
+# after the user's own linker flags too, which take the place of the
+# initial ones (no other linker here links for these platforms).
 foreach(dysize_kind IN ITEMS EXE SHARED MODULE)
   set(CMAKE_${dysize_kind}_LINKER_FLAGS_INIT -fuse-ld=lld)
+  if(DEFINED CACHE{CMAKE_${dysize_kind}_LINKER_FLAGS}
+     AND NOT "$CACHE{CMAKE_${dysize_kind}_LINKER_FLAGS}" MATCHES "-fuse-ld=")
+    set(CMAKE_${dysize_kind}_LINKER_FLAGS "$CACHE{CMAKE_${dysize_kind}_LINKER_FLAGS} -fuse-ld=lld")
+  endif()
 endforeach()
 if(NOT CMAKE_SYSROOT)
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
