@@ -7,14 +7,18 @@
 # program linked against it by lld as the platform's linker, recording the
 # library as that platform's loader finds it.
 #   libraries.platform.sh BUILD_DIR VERSION TARGET
+#   libraries.platform.sh --prefix PREFIX VERSION TARGET   (an installed tree)
 # TARGET: the compiler's target (clang's triple), which names the platform
 # and its oldest version.
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
-build=$1 version=$2 target=$3
+installed="" build=""
+if [ "$1" = --prefix ]; then installed=$2; else build=$1; fi
+version=$2 target=$3
+[ -z "$installed" ] || { version=$3 target=$4; }
 major=${version%%.*}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-prefix=$work/prefix
+prefix=${installed:-$work/prefix}
 fail=0
 check() {  # check WHAT COMMAND...: passes where COMMAND does
   local what=$1; shift
@@ -24,8 +28,10 @@ equals() {  # equals WHAT EXPECTED ACTUAL
   if [ "$2" = "$3" ]; then echo "ok    $1: $3"; else printf 'FAIL  %s: expected "%s", found "%s"\n' "$1" "$2" "$3"; fail=1; fi
 }
 llvm() { local tool=$1; shift; timeout 60 "llvm-$tool" "$@"; }
-timeout 300 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
-  || { cat "$work/install.log"; echo "FAIL  the install"; exit 1; }
+if [ -z "$installed" ]; then
+  timeout 300 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 \
+    || { cat "$work/install.log"; echo "FAIL  the install"; exit 1; }
+fi
 check "the header, the CMake package and pkg-config's file are installed" \
   test -f "$prefix/include/dysize.h" -a -f "$prefix/lib/cmake/dysize/dysizeConfig.cmake" \
     -a -f "$prefix/lib/pkgconfig/dysize.pc"

@@ -17,7 +17,9 @@ make_work dysize-zips
 wine=("$src/scripts/wine-run" "$work/wine")
 rev=$(git -C "$src" rev-parse HEAD)
 in_two_clones "$src" 1200 scripts/dist-windows
-for kind in win64:x86_64 win32:i686; do
+kinds=(win64:x86_64 win32:i686)
+[ ! -f "$src/cmake/aarch64-w64-mingw32.cmake" ] || kinds+=(winarm64:aarch64)
+for kind in "${kinds[@]}"; do
   arch=${kind#*:} kind=${kind%%:*}
   one=$(echo "$work"/one/build/dist/dysize-*-"$kind".zip)
   two=$(echo "$work"/a/second/clone/build/dist/dysize-*-"$kind".zip)
@@ -34,7 +36,9 @@ for kind in win64:x86_64 win32:i686; do
   fi
   files=$(python3 -c 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); z.extractall(sys.argv[2]);
 print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$kind")
-  want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files windows all lib Release ""; } \
+  platform=windows
+  [ "$kind" != winarm64 ] || platform=winarm64
+  want=$({ printf '%s\n' LICENSE.txt README.txt; installed_files $platform all lib Release ""; } \
     | sed "s|^|$name/|" | sort | tr '\n' ' ')
   files=$(tr ' ' '\n' <<<"$files" | sort | tr '\n' ' ')
   if [ "$files" = "$want" ]; then
@@ -43,6 +47,21 @@ print(" ".join(n for n in z.namelist() if not n.endswith("/")))' "$one" "$work/$
     echo "FAIL  $zip holds: $files"; fail=1
   fi
   tree=$work/$kind/$name
+  # Windows on Arm64, whose programs no wine here runs: its files as
+  # Microsoft's tools read them, and its code swept on Linux on arm64.
+  if [ "$kind" = winarm64 ]; then
+    version=$(sed -n 's/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$src/CMakeLists.txt" | sed -n 1p)
+    for check in "tests/binary/libraries.platform.sh --prefix $tree $version aarch64-w64-mingw32" \
+        "tests/binary/libraries.bytes_sweep.sh $src $zip $src/cmake/aarch64-linux-gnu.cmake - $tree/bin/dysize.dll $tree/lib/libdysize.a"; do
+      # shellcheck disable=SC2086  # a command and its words
+      if "$src"/$check >"$work/$kind.check" 2>&1; then
+        echo "ok    $zip: ${check%% *}: $(grep -c '^ok' "$work/$kind.check") checks"
+      else
+        cat "$work/$kind.check"; echo "FAIL  $zip: ${check%% *}"; fail=1
+      fi
+    done
+    continue
+  fi
   if [ "$arch" = x86_64 ]; then processor=x86_64 hook=__fentry__; else processor=i386 hook=mcount; fi
   if OBJDUMP=$arch-w64-mingw32-objdump NM=$arch-w64-mingw32-nm "$src/tests/binary/libraries.pe.sh" $processor $hook \
        "$tree/bin/dysize.dll" "$tree/lib/libdysize.dll.a" "$tree/lib/libdysize.a" "$tree/lib/libdysize_p.a" \

@@ -52,10 +52,15 @@ read -r section section_start section_size < <(llvm objdump -h "$file" | awk -v 
     if (at >= s && at < s + n && !found++) printf "%s %.0f %.0f\n", $2, s, n
   }') || no "no section holds dysize at $address"
 end=$((section_start + section_size))
-# (To the next symbol of its section, if any comes before its end.)
+# (To the next symbol of its section, if any comes before its end; in a
+# DLL without symbols, to its entry point.)
+point=$(sed -n 's/^ *AddressOfEntryPoint: 0x//p' <<<"$headers")
+image_base=$(sed -n 's/^ *ImageBase: 0x//p' <<<"$headers")
 while read -r next; do
   if [ "$next" -gt "$start" ] && [ "$next" -lt "$end" ]; then end=$next; fi
-done < <(llvm nm --defined-only "$file" 2>/dev/null | awk '$2 ~ /^[TtWw]$/ {print $1}' | while read -r a; do echo $((0x$a)); done)
+done < <({ llvm nm --defined-only "$file" 2>/dev/null | awk '$2 ~ /^[TtWw]$/ {print $1}'
+           if [ -n "$point" ] && [ -n "$image_base" ]; then printf '%x\n' $((0x$image_base + 0x$point)); fi; } \
+         | while read -r a; do echo $((0x$a)); done)
 bytes=$(llvm objdump -s -j "$section" "$file" | awk -v from="$start" -v to="$end" '
   function hex(h,   i, n) { n = 0; for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", substr(h, i, 1)) - 1; return n }
   /^ [0-9a-f]+ / {

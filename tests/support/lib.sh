@@ -26,14 +26,16 @@ check() {
 }
 
 # installed_files PLATFORM COMPONENT LIBDIR CONFIG VERSION [VARIANT]: the
-# files of tests/support/installed.txt, sorted.
+# files of tests/support/installed.txt, sorted (PLATFORM winarm64: Windows
+# on Arm64's zip).
 installed_files() {
   local d=""
   [ "$4" = Debug ] && d=d
+  # (winarm64: Windows' files but the profiled library's, which it has not.)
   awk -v platform="$1" -v component="$2" -v msvc="${DYSIZE_MSVC_LIB:-1}" '!/^#/ && NF == 3 \
       && ($2 == platform || $2 == "all" || ($2 == "both" && (platform == "elf" || platform == "windows")) \
-          || ($2 == "hosted" && platform != "firmware") \
-          || ($2 == "msvc" && platform == "windows" && msvc != "0")) \
+          || ($2 == "hosted" && platform != "firmware") || ($2 == "windows" && platform == "winarm64") \
+          || ($2 == "msvc" && (platform == "windows" || platform == "winarm64") && msvc != "0")) \
       && (component == "all" || $1 == component) {print $3}' \
     "$(dirname "${BASH_SOURCE[0]}")/installed.txt" \
     | sed -e "s|{lib}|$3|g" -e "s|{d}|$d|g" -e "s|{config}|${4,,}|g" -e "s|{version}|$5|g" \
