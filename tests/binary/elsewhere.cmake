@@ -59,3 +59,12 @@ add_test(NAME libraries.no_division
 left_out(libraries.elf "the libraries are checked as their platform reads them: libraries.platform")
 left_out(libraries.abi "libabigail reads a library that Linux loads; libraries.platform checks the exports")
 left_out(profiled.gprof "no program of the platform's runs here; libraries.bytes_sweep counts the profiled code's calls of the hook")
+
+# docs/platforms.md's recipe, once: it is the same for every toolchain file
+# of the base.
+dysize_role(docs-recipe recipe why OFF "in no build of a user's (it copies the source and builds it again)")
+if(recipe)
+  add_test(NAME docs.elsewhere_recipe COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/docs.elsewhere_recipe.sh ${PROJECT_SOURCE_DIR})
+else()
+  left_out(docs.elsewhere_recipe "${why}")
+endif()

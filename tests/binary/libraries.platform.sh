@@ -55,6 +55,10 @@ case $target in
       "$(llvm readobj --macho-version-min "$library" | awk '
          /Cmd: LC_VERSION_MIN_MACOSX/ {p = "macos"} /Cmd: LC_VERSION_MIN_IPHONEOS/ {p = "ios"}
          /Platform:/ {p = $2} /^ *Version:/ {v = $2} END {sub(/\.0$/, "", v); print p, v}')"
+    # (Apple silicon loads no unsigned code: lld signs it, ad hoc.)
+    if [[ $target == arm64-* ]]; then
+      check "it is signed (LC_CODE_SIGNATURE)" grep -q 'cmd LC_CODE_SIGNATURE' <<<"$(llvm objdump --macho --private-headers "$library")"
+    fi
     equals "the symbols it exports" "_dysize" "$(llvm nm -g --defined-only "$library" | awk '{print $NF}' | paste -sd' ')"
     equals "the symbols it imports" "" "$(llvm nm -u "$library" | paste -sd' ')"
     # (dyld_stub_binder: libSystem's, which a program of the platform links.)
