@@ -8,7 +8,8 @@
  * any.
  *
  * Another sweep may include this file to sweep another function of the same
- * type, SWEPT (the library's dysize by default), calling SWEEP_SET_UP(argc,
+ * type, SWEPT (the library's dysize by default; each thread its own, where
+ * SWEPT_BY_THREAD() gives it one as it starts), calling SWEEP_SET_UP(argc,
  * argv) first and SWEEP_CHECK(years) after, where it defines them: each
  * returns 0, or the program's exit status; the set-up may narrow the years
  * (sweep_first, sweep_years).
@@ -75,11 +76,16 @@ struct part {
 static void *sweep(void *arg)
 {
     struct part *p = arg;
+#ifdef SWEPT_BY_THREAD
+    int (*const swept)(int) = SWEPT_BY_THREAD();
+#else
+#define swept SWEPT
+#endif
     struct counter c;
     int64_t y;
     start(&c, p->first);
     for (y = p->first; y <= p->last; ++y, next(&c)) {
-        if (SWEPT((int)y) != days(&c)) {
+        if (swept((int)y) != days(&c)) {
             if (p->wrong++ == 0) {
                 p->first_wrong = y;
             }

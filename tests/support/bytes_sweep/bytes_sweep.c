@@ -23,40 +23,31 @@
 #include <sys/mman.h>
 
 static int (*loaded)(int);
+static int (*take_copy(void))(int);
 static int set_up(int argc, char **argv);
 static int check(int64_t years);
 #define SWEPT loaded
+#define SWEPT_BY_THREAD take_copy
 #define SWEEP_SET_UP set_up
 #define SWEEP_CHECK check
 #include "../../unit/c_sweep.c"
 
-static int counts_calls;
-/* Each thread's count of the hook's calls, in a line of its own (one
- * counter for all would be fought over: slow, under an emulator most). */
+/* The code as read, and where its hook's call is (hook_kind: none). */
+static unsigned char *code_read;
+static size_t code_size, code_entry, hook_at;
+static const char *hook_kind;
+
+/* Each thread sweeps a copy of the code of its own, whose hook's call
+ * reaches a veneer after it that counts in a counter of the copy's own:
+ * one counter for all would be fought over (slow, under an emulator most),
+ * and the veneer saves what it uses, as the compiler expects of a call. */
+#define COPIES 256
 struct count {
     long long calls;
     char line[64 - sizeof(long long)];
 };
-static struct count counts[256];
-static atomic_int threads_counted;
-static _Thread_local struct count *mine;
-
-/* What the hook's call reaches: counts, and returns. (The compiler calls
- * the hook as an ordinary function: dysize keeps its year where a call
- * leaves it.) */
-static void count_call(void)
-{
-    if (mine == NULL) {
-        const int slot = atomic_fetch_add(&threads_counted, 1);
-        mine = &counts[slot < 256 ? slot : 255];
-    }
-    ++mine->calls;
-}
-
-static int hex_digit(char c)
-{
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-}
+static struct count counts[COPIES];
+static atomic_int copies_taken;
 
 static void put32(unsigned char *at, uint32_t v)
 {
@@ -70,31 +61,66 @@ static uint32_t get32(const unsigned char *at)
     return (uint32_t)at[0] | (uint32_t)at[1] << 8 | (uint32_t)at[2] << 16 | (uint32_t)at[3] << 24;
 }
 
-/* Points the call whose relocation is at HOOK to a veneer after the code,
- * which jumps to count_call from anywhere in the address space. */
-static int point_hook(unsigned char *code, size_t size, size_t hook, const char *kind)
+/* Points the call whose relocation is at hook_at to a veneer at VENEER,
+ * which adds one to *COUNTER and returns. */
+static void point_hook(unsigned char *code, size_t veneer, long long *counter)
 {
-    size_t veneer = (size + 15) & ~(size_t)15;
-    uintptr_t target = (uintptr_t)&count_call;
-    if (strcmp(kind, "R_X86_64_PLT32") == 0 || strcmp(kind, "R_X86_64_PC32") == 0) {
-        /* jmp *0(%rip), then the address: the call's field is rel32 from its end. */
-        static const unsigned char jump[] = {0xff, 0x25, 0, 0, 0, 0};
-        memcpy(code + veneer, jump, sizeof jump);
-        memcpy(code + veneer + sizeof jump, &target, sizeof target);
-        put32(code + hook, (uint32_t)(int32_t)((intptr_t)veneer - (intptr_t)(hook + 4)));
-    } else if (strcmp(kind, "R_AARCH64_CALL26") == 0) {
-        /* ldr x16, 8; br x16; then the address: bl's imm26 counts words. */
-        put32(code + veneer, 0x58000050U);
-        put32(code + veneer + 4, 0xd61f0200U);
-        memcpy(code + veneer + 8, &target, sizeof target);
-        const uint32_t bl = get32(code + hook);
-        put32(code + hook, (bl & 0xfc000000U) | (((uint32_t)(veneer - hook) >> 2) & 0x03ffffffU));
+    const uintptr_t to = (uintptr_t)counter;
+    if (strcmp(hook_kind, "R_AARCH64_CALL26") == 0) {
+        /* ldr x16, =counter; ldr x17, [x16]; add x17, x17, #1; str x17, [x16]; ret
+         * (x16 and x17: the registers that a call's veneer may take); bl's
+         * imm26 counts words. */
+        static const uint32_t words[] = {0x580000d0U, 0xf9400211U, 0x91000631U, 0xf9000211U, 0xd65f03c0U, 0xd503201fU};
+        for (size_t i = 0; i < sizeof words / sizeof words[0]; ++i) {
+            put32(code + veneer + 4 * i, words[i]);
+        }
+        memcpy(code + veneer + 24, &to, sizeof to);
+        const uint32_t bl = get32(code + hook_at);
+        put32(code + hook_at, (bl & 0xfc000000U) | (((uint32_t)(veneer - hook_at) >> 2) & 0x03ffffffU));
     } else {
-        fprintf(stderr, "bytes_sweep: a hook's call of kind %s is not one this program points\n", kind);
-        return 2;
+        /* movabs $counter, %r11; incq (%r11); ret (r11: a call's scratch);
+         * the call's field is rel32 from its end. */
+        static const unsigned char head[] = {0x49, 0xbb};
+        static const unsigned char tail[] = {0x49, 0xff, 0x03, 0xc3};
+        memcpy(code + veneer, head, sizeof head);
+        memcpy(code + veneer + sizeof head, &to, sizeof to);
+        memcpy(code + veneer + sizeof head + sizeof to, tail, sizeof tail);
+        put32(code + hook_at, (uint32_t)(int32_t)((intptr_t)veneer - (intptr_t)(hook_at + 4)));
     }
-    counts_calls = 1;
-    return 0;
+}
+
+/* A copy of the code, with its own veneer and counter; NULL if none can
+ * be made. */
+static int (*take_copy(void))(int)
+{
+    const int taken = atomic_fetch_add(&copies_taken, 1);
+    if (taken >= COPIES) {
+        return NULL;
+    }
+    const size_t veneer = (code_size + 15) & ~(size_t)15;
+    const size_t room = (veneer + 64 + 4095) & ~(size_t)4095;
+    unsigned char *code = mmap(NULL, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (code == MAP_FAILED) {
+        return NULL;
+    }
+    memcpy(code, code_read, code_size);
+    if (hook_kind != NULL) {
+        point_hook(code, veneer, &counts[taken].calls);
+    }
+    if (mprotect(code, room, PROT_READ | PROT_EXEC) != 0) {
+        return NULL;
+    }
+    __builtin___clear_cache((char *)code, (char *)code + room);
+    /* (A pointer to code of the machine's own kind, at the entry: Thumb's odd.) */
+    int (*function)(int);
+    const uintptr_t at = (uintptr_t)code + code_entry;
+    memcpy(&function, &at, sizeof function);
+    return function;
+}
+
+static int hex_digit(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
 static int set_up(int argc, char **argv)
@@ -109,57 +135,58 @@ static int set_up(int argc, char **argv)
         return 2;
     }
     const char *hex = argv[1];
-    const size_t size = strlen(hex) / 2;
-    const size_t entry = (size_t)strtoul(argv[2], NULL, 10);
-    if (size == 0 || strlen(hex) % 2 != 0 || entry >= size) {
-        fprintf(stderr, "bytes_sweep: no code in '%s' to enter at %zu\n", hex, entry);
+    code_size = strlen(hex) / 2;
+    code_entry = (size_t)strtoul(argv[2], NULL, 10);
+    if (code_size == 0 || strlen(hex) % 2 != 0 || code_entry >= code_size) {
+        fprintf(stderr, "bytes_sweep: no code in '%s' to enter at %zu\n", hex, code_entry);
         return 2;
     }
-    const size_t room = (size + 15 + 64 + 4095) & ~(size_t)4095;
-    unsigned char *code = mmap(NULL, room, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (code == MAP_FAILED) {
-        perror("bytes_sweep: mmap");
+    code_read = malloc(code_size);
+    if (code_read == NULL) {
         return 2;
     }
-    for (size_t i = 0; i < size; ++i) {
+    for (size_t i = 0; i < code_size; ++i) {
         const int high = hex_digit(hex[2 * i]);
         const int low = hex_digit(hex[2 * i + 1]);
         if (high < 0 || low < 0) {
             fprintf(stderr, "bytes_sweep: '%.2s' is not a byte in hex\n", hex + 2 * i);
             return 2;
         }
-        code[i] = (unsigned char)(high << 4 | low);
+        code_read[i] = (unsigned char)(high << 4 | low);
     }
     if (argc == 5) {
-        const size_t hook = (size_t)strtoul(argv[3], NULL, 10);
-        if (hook + 4 > size) {
-            fprintf(stderr, "bytes_sweep: the hook's call at %zu is not in the code\n", hook);
+        hook_at = (size_t)strtoul(argv[3], NULL, 10);
+        hook_kind = argv[4];
+        if (hook_at + 4 > code_size) {
+            fprintf(stderr, "bytes_sweep: the hook's call at %zu is not in the code\n", hook_at);
             return 2;
         }
-        const int pointed = point_hook(code, size, hook, argv[4]);
-        if (pointed != 0) {
-            return pointed;
+        if (strcmp(hook_kind, "R_AARCH64_CALL26") != 0 && strcmp(hook_kind, "R_X86_64_PLT32") != 0
+            && strcmp(hook_kind, "R_X86_64_PC32") != 0) {
+            fprintf(stderr, "bytes_sweep: a hook's call of kind %s is not one this program points\n", hook_kind);
+            return 2;
         }
     }
-    if (mprotect(code, room, PROT_READ | PROT_EXEC) != 0) {
-        perror("bytes_sweep: mprotect");
+    loaded = take_copy();  /* (the main thread's, which names a wrong year's answer) */
+    if (loaded == NULL) {
+        perror("bytes_sweep: a copy of the code");
         return 2;
     }
-    __builtin___clear_cache((char *)code, (char *)code + room);
-    /* (A pointer to code of the machine's own kind, at ENTRY: Thumb's odd.) */
-    const uintptr_t at = (uintptr_t)code + entry;
-    memcpy(&loaded, &at, sizeof loaded);
-    printf("%zu bytes, entered at %zu%s\n", size, entry, counts_calls ? ", the hook's call counted" : "");
+    printf("%zu bytes, entered at %zu%s\n", code_size, code_entry, hook_kind != NULL ? ", the hook's call counted" : "");
     return 0;
 }
 
 static int check(int64_t years)
 {
-    if (!counts_calls) {
+    if (hook_kind == NULL) {
         return 0;
     }
+    if (atomic_load(&copies_taken) > COPIES) {
+        printf("more threads than copies of the code (%d)\n", COPIES);
+        return 1;
+    }
     long long calls = 0;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < COPIES; ++i) {
         calls += counts[i].calls;
     }
     if (calls != years) {
