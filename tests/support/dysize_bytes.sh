@@ -51,6 +51,12 @@ read -r section section_start section_size < <(llvm objdump -h "$file" | awk -v 
     s = hex($4); n = hex($3)
     if (at >= s && at < s + n && !found++) printf "%s %.0f %.0f\n", $2, s, n
   }') || no "no section holds dysize at $address"
+# (A COFF object may hold several sections of one name, a function each:
+# which one is dysize's, llvm-objdump's dump by name cannot tell.)
+holders=$(llvm objdump -h "$file" | awk -v name="$section" -v at="$start" '
+  function hex(h,   i, n) { n = 0; for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", tolower(substr(h, i, 1))) - 1; return n }
+  $1 ~ /^[0-9]+$/ && $2 == name && hex($3) > 0 && at >= hex($4) && at < hex($4) + hex($3) {k++} END {print k + 0}')
+[ "$holders" -eq 1 ] || no "$holders sections named $section hold code at dysize's address $address: which is dysize's cannot be told"
 end=$((section_start + section_size))
 # (To the next symbol of its section, if any comes before its end; in a
 # DLL without symbols, to its entry point.)
