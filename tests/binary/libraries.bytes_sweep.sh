@@ -29,6 +29,15 @@ if ! { timeout 300 cmake -S "$source/tests/support/bytes_sweep" -B "$work/sweep"
 fi
 read -r -a emulator <"$work/sweep/emulator.txt" || emulator=()
 program=$work/sweep/bytes_sweep
+# (Built, it must run: a native program of another word size needs that
+# Linux build's C library, which its record's packages bring.)
+status=0
+timeout 60 ${emulator[@]+"${emulator[@]}"} "$program" >/dev/null 2>&1 || status=$?
+if [ "$status" -ne 2 ]; then
+  echo "FAIL  the sweeping program, built with ${toolchain/#-/this machine\'s compiler}, does not run here (status $status):" \
+    "the packages of the Linux build of that toolchain file (scripts/builds.txt) bring what it needs"
+  exit 1
+fi
 sweep_arch=$(timeout 60 llvm-readobj --file-headers "$program" | sed -n 's/^Arch: //p')
 
 shared=""

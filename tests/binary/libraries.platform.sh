@@ -55,8 +55,9 @@ case $target in
       "$(llvm readobj --macho-version-min "$library" | awk '
          /Cmd: LC_VERSION_MIN_MACOSX/ {p = "macos"} /Cmd: LC_VERSION_MIN_IPHONEOS/ {p = "ios"}
          /Platform:/ {p = $2} /^ *Version:/ {v = $2} END {sub(/\.0$/, "", v); print p, v}')"
-    # (Apple silicon loads no unsigned code: lld signs it, ad hoc.)
-    if [[ $target == arm64-* ]]; then
+    # (macOS on Apple silicon loads no unsigned code: lld signs it, ad hoc.
+    # iOS's is signed with the app that ships it.)
+    if [[ $target == arm64-apple-macos* ]]; then
       check "it is signed (LC_CODE_SIGNATURE)" grep -q 'cmd LC_CODE_SIGNATURE' <<<"$(llvm objdump --macho --private-headers "$library")"
     fi
     equals "the symbols it exports" "_dysize" "$(llvm nm -g --defined-only "$library" | awk '{print $NF}' | paste -sd' ')"
