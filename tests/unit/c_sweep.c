@@ -138,9 +138,8 @@ int main(int argc, char **argv)
     free(parts);
     free(threads);
 #ifdef SWEEP_CHECK
-    if (wrong == 0) {
-        return SWEEP_CHECK(all);
-    }
-#endif
+    return wrong == 0 ? SWEEP_CHECK(all) : 1;
+#else
     return wrong == 0 ? 0 : 1;
+#endif
 }

@@ -43,8 +43,7 @@ static const char *hook_kind;
  * and the veneer saves what it uses, as the compiler expects of a call. */
 #define COPIES 256
 struct count {
-    long long calls;
-    char line[64 - sizeof(long long)];
+    _Alignas(64) long long calls;  /* (a cache line each) */
 };
 static struct count counts[COPIES];
 static atomic_int copies_taken;
@@ -63,7 +62,7 @@ static uint32_t get32(const unsigned char *at)
 
 /* Points the call whose relocation is at hook_at to a veneer at VENEER,
  * which adds one to *COUNTER and returns. */
-static void point_hook(unsigned char *code, size_t veneer, long long *counter)
+static void point_hook(unsigned char *code, size_t veneer, const long long *counter)
 {
     const uintptr_t to = (uintptr_t)counter;
     if (strcmp(hook_kind, "R_AARCH64_CALL26") == 0) {
