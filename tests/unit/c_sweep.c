@@ -1,8 +1,9 @@
 /*
  * Every int year, against an oracle of this file's own, in C alone: for a
  * platform without a C++ runtime. The oracle counts each year's place in the
- * 4-, 100- and 400-year cycles and moves on one year at a time, so that it
- * shares no remainder with dysize. The years are split between as many
+ * 4-, 100- and 400-year cycles and moves on one year at a time over the
+ * first 400 of a thread's years, which repeat, so that it shares no
+ * remainder with dysize. The years are split between as many
  * threads as the processors that the process may run on (its affinity). It prints the count of years and of
  * wrong answers, and the first wrong year of each thread, and exits 1 on
  * any.
@@ -81,13 +82,28 @@ static void *sweep(void *arg)
 #else
 #define swept SWEPT
 #endif
+    /* The oracle's days for 400 years from the thread's first, which repeat
+     * for every later 400. Each block of 400 calls is checked at once (any
+     * difference sets a bit), and gone through year by year only where it
+     * differs: the loop costs little beyond the calls, which under an
+     * emulator are most of the sweep's time. */
+    int want[400];
     struct counter c;
     int64_t y;
+    int k;
     start(&c, p->first);
-    for (y = p->first; y <= p->last; ++y, next(&c)) {
-        if (swept((int)y) != days(&c)) {
-            if (p->wrong++ == 0) {
-                p->first_wrong = y;
+    for (k = 0; k < 400; ++k, next(&c)) {
+        want[k] = days(&c);
+    }
+    for (y = p->first; y <= p->last; y += 400) {
+        const int block = p->last - y + 1 < 400 ? (int)(p->last - y + 1) : 400;
+        int differs = 0;
+        for (k = 0; k < block; ++k) {
+            differs |= swept((int)(y + k)) ^ want[k];
+        }
+        for (k = 0; differs != 0 && k < block; ++k) {
+            if (swept((int)(y + k)) != want[k] && p->wrong++ == 0) {
+                p->first_wrong = y + k;
             }
         }
     }
