@@ -7,8 +7,10 @@
 # processor (tests/support/bytes_sweep, built with the toolchain file of
 # that Linux build and run with its emulator), the hook's call pointed at a
 # counter. Each distinct code is swept once: in the whole run of
-# scripts/test (DYSIZE_SWEPT), once in all builds. And the sweep is seen to
-# fail on a mutant of the bytes.
+# scripts/test (DYSIZE_SWEPT), once in all builds. Code without a hook is
+# swept as the sweeping program's own function, assembled byte for byte
+# and called directly (bytes_sweep_code); the profiled code, from a copy
+# (bytes_sweep). Each sweep is seen to fail on a mutant of its code.
 #   libraries.bytes_sweep.sh SOURCE BUILD TOOLCHAIN HOOK LIBRARY... [--profiled LIBRARY...]
 # TOOLCHAIN: the Linux build's toolchain file ("-": this machine's own);
 # HOOK: the profiler's hook that the profiled libraries call ("-": none).
@@ -20,13 +22,18 @@ fail=0
 say() { echo "$*"; }
 bad() { echo "FAIL  $*"; fail=1; }
 
-# The sweeping program, for Linux on the code's processor.
+# The sweeping programs, for Linux on the code's processor (build_sweep
+# [-DDYSIZE_SWEPT_CODE=HEX ...]: with that code as their own).
 args=(-DCMAKE_BUILD_TYPE=Release)
 [ "$toolchain" = - ] || args+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain")
-if ! { timeout 300 cmake -S "$source/tests/support/bytes_sweep" -B "$work/sweep" "${args[@]}" \
-       && timeout 300 cmake --build "$work/sweep"; } >"$work/sweep.log" 2>&1; then
-  cat "$work/sweep.log"; echo "FAIL  the sweeping program does not build with ${toolchain/#-/this machine\'s compiler}"; exit 1
-fi
+build_sweep() {
+  if ! { timeout 300 cmake -S "$source/tests/support/bytes_sweep" -B "$work/sweep" "${args[@]}" "$@" \
+         && timeout 300 cmake --build "$work/sweep"; } >"$work/sweep.log" 2>&1; then
+    cat "$work/sweep.log"; echo "FAIL  the sweeping program does not build with ${toolchain/#-/this machine\'s compiler}"
+    exit 1
+  fi
+}
+build_sweep
 read -r -a emulator <"$work/sweep/emulator.txt" || emulator=()
 program=$work/sweep/bytes_sweep
 # (Built, it must run: a native program of another word size needs that
@@ -40,11 +47,30 @@ if [ "$status" -ne 2 ]; then
 fi
 sweep_arch=$(timeout 60 llvm-readobj --file-headers "$program" | sed -n 's/^Arch: //p')
 
+# A mutant: the code's first 365 made 364 (x86's immediate; AArch64's and
+# ARM's move of a 16-bit immediate), which the sweep must catch.
+mutant() {
+  awk -v arch="$1" -v hex="$2" '
+    function word(i) { return substr(hex, i + 6, 2) substr(hex, i + 4, 2) substr(hex, i + 2, 2) substr(hex, i, 2) }
+    BEGIN {
+      if (arch ~ /^(i386|x86_64)$/) {
+        for (i = 1; i < length(hex); i += 2) if (substr(hex, i, 8) == "6d010000") { print substr(hex, 1, i - 1) "6c" substr(hex, i + 2); exit }
+      } else {
+        for (i = 1; i < length(hex); i += 8) {
+          w = word(i)
+          # AArch64 mov wN, #365: 52802da0 + N; ARM movw rN, #365: e30N116d
+          if ((arch == "aarch64" && w ~ /^52802d[a-b]/) || (arch == "arm" && w ~ /^e30.116d$/)) {
+            b = substr(hex, i, 2); nb = (arch == "arm") ? "6c" : sprintf("%02x", index("0123456789abcdef", substr(b, 1, 1)) * 16 - 16 + index("0123456789abcdef", substr(b, 2, 1)) - 1 - 32)
+            print substr(hex, 1, i - 1) nb substr(hex, i + 2); exit
+          }
+        }
+      }
+    }'
+}
 shared=""
 [ -z "${DYSIZE_SWEPT:-}" ] || shared=$(dirname "$DYSIZE_SWEPT")/swept-bytes.txt
 profiled=""
 declare -A swept=()
-first_plain=""
 for library in "$@"; do
   if [ "$library" = --profiled ]; then profiled=yes; continue; fi
   name=$(basename "$library")
@@ -72,7 +98,6 @@ for library in "$@"; do
     bad "$name: its code leaves the linker or the loader something to fill in: $(paste -sd';' <<<"$relocations")"
     continue
   fi
-  [ -n "$first_plain" ] || [ -n "$profiled" ] || first_plain=$bytes
   key=$(printf '%s\n' "$arch" "$entry" "$bytes" "${call[*]}" | sha256sum | cut -c1-16)
   if [ -n "${swept[$key]:-}" ]; then
     say "ok    $name: the same code as ${swept[$key]}, swept above"; continue
@@ -83,52 +108,35 @@ for library in "$@"; do
     say "ok    $name: the same code ($arch, ${#bytes} hex digits) as build $twin's, which swept it in this run"
     swept[$key]=$name; continue
   fi
+  planted=$(mutant "$arch" "$bytes")
+  if [ -z "$planted" ]; then bad "$name: no 365 found in its code to plant a mutant in"; continue; fi
+  if [ ${#call[@]} -eq 0 ]; then
+    build_sweep -DDYSIZE_SWEPT_CODE="$bytes" -DDYSIZE_SWEPT_ENTRY="$entry" -DDYSIZE_MUTANT_CODE="$planted"
+    sweep=("$work/sweep/bytes_sweep_code") mutated=("$work/sweep/bytes_sweep_mutant")
+  else
+    sweep=("$program" "$bytes" "$entry" "${call[@]}") mutated=("$program" "$planted" "$entry" "${call[@]}")
+  fi
   # (AArch64's signing of the return address, which an emulator computes
   # slowly: every int on a core without it, where its instructions are
   # hints that do nothing, and the years near zero on one with it.)
   core=()
   if [ "$arch" = aarch64 ] && [[ $bytes =~ ^(..)*3f2303d5 ]]; then core=(env QEMU_CPU=cortex-a72); fi
-  out=$(timeout 1200 ${core[@]+"${core[@]}"} ${emulator[@]+"${emulator[@]}"} "$program" "$bytes" "$entry" \
-        ${call[@]+"${call[@]}"} 2>&1) || { bad "$name: the sweep of its code failed:"; echo "$out"; continue; }
+  out=$(timeout 1200 ${core[@]+"${core[@]}"} ${emulator[@]+"${emulator[@]}"} "${sweep[@]}" 2>&1) \
+    || { bad "$name: the sweep of its code failed:"; echo "$out"; continue; }
   if [ ${#core[@]} -gt 0 ]; then
-    out+=$'\n'$(timeout 300 ${emulator[@]+"${emulator[@]}"} "$program" "$bytes" "$entry" ${call[@]+"${call[@]}"} --near 2>&1) \
+    out+=$'\n'$(timeout 300 ${emulator[@]+"${emulator[@]}"} "${sweep[@]}" --near 2>&1) \
       || { bad "$name: the sweep near zero, with the return address signed, failed:"; echo "$out"; continue; }
   fi
+  # ... and the same sweep fails on the mutant.
+  if wrong=$(timeout 300 ${emulator[@]+"${emulator[@]}"} "${mutated[@]}" --near 2>&1); then
+    bad "$name: the sweep passed a mutant of its code (365 made 364): $wrong"; continue
+  elif ! grep -q '^wrong from' <<<"$wrong"; then
+    bad "$name: the sweep of a mutant of its code failed other than by a wrong year: $wrong"; continue
+  fi
+  out+=$'\n'"a mutant (365 made 364) fails: $(grep -m1 '^wrong from' <<<"$wrong")"
   say "ok    $name: $arch, ${#bytes} hex digits, swept: $(paste -sd';' <<<"$out")"
   swept[$key]=$name
   [ -z "$shared" ] || echo "$key $build" >>"$shared"
 done
 
-# A mutant: the code's first 365 made 364 (x86's immediate; AArch64's and
-# ARM's move of a 16-bit immediate), which the sweep must catch.
-mutant() {
-  awk -v arch="$1" -v hex="$2" '
-    function word(i) { return substr(hex, i + 6, 2) substr(hex, i + 4, 2) substr(hex, i + 2, 2) substr(hex, i, 2) }
-    BEGIN {
-      if (arch ~ /^(i386|x86_64)$/) {
-        for (i = 1; i < length(hex); i += 2) if (substr(hex, i, 8) == "6d010000") { print substr(hex, 1, i - 1) "6c" substr(hex, i + 2); exit }
-      } else {
-        for (i = 1; i < length(hex); i += 8) {
-          w = word(i)
-          # AArch64 mov wN, #365: 52802da0 + N; ARM movw rN, #365: e30N116d
-          if ((arch == "aarch64" && w ~ /^52802d[a-b]/) || (arch == "arm" && w ~ /^e30.116d$/)) {
-            b = substr(hex, i, 2); nb = (arch == "arm") ? "6c" : sprintf("%02x", index("0123456789abcdef", substr(b, 1, 1)) * 16 - 16 + index("0123456789abcdef", substr(b, 2, 1)) - 1 - 32)
-            print substr(hex, 1, i - 1) nb substr(hex, i + 2); exit
-          }
-        }
-      }
-    }'
-}
-if [ -n "$first_plain" ]; then
-  planted=$(mutant "$sweep_arch" "$first_plain")
-  if [ -z "$planted" ]; then
-    bad "no 365 found in the code to plant a mutant in"
-  elif out=$(timeout 300 ${emulator[@]+"${emulator[@]}"} "$program" "$planted" 0 --near 2>&1); then
-    bad "the sweep passed a mutant of the code (365 made 364): $out"
-  elif grep -q '^wrong from' <<<"$out"; then
-    say "ok    the sweep fails on a mutant of the code (365 made 364): $(grep -m1 '^wrong from' <<<"$out")"
-  else
-    bad "the sweep of a mutant failed other than by a wrong year: $out"
-  fi
-fi
 exit $fail

@@ -3,9 +3,11 @@
  * Linux of the same processor: the library's platform (macOS, FreeBSD,
  * Android, Windows) need not be here, as the code asks nothing of it. The
  * sweep and its oracle are the C sweep's (tests/unit/c_sweep.c); this file
- * loads the code.
+ * loads the code, or (SWEPT_EMBEDDED, bytes_sweep_code) calls the code that
+ * the build assembled byte for byte as the program's own function.
  *
  *   bytes_sweep HEX ENTRY [HOOK KIND] [--near]
+ *   bytes_sweep_code [--near]
  *
  * HEX: the code's bytes, from its first; ENTRY: the offset at which it is
  * entered (1 for Thumb code). HOOK, KIND: where a profiled library's code
@@ -22,16 +24,24 @@
 #include <string.h>
 #include <sys/mman.h>
 
-static int (*loaded)(int);
-static int (*take_copy(void))(int);
 static int set_up(int argc, char **argv);
 static int check(int64_t years);
-#define SWEPT loaded
-#define SWEPT_BY_THREAD take_copy
 #define SWEEP_SET_UP set_up
 #define SWEEP_CHECK check
+#ifdef SWEPT_EMBEDDED
+/* The code held as this program's own function (swept_code.c), called
+ * directly. */
+int swept_code(int year);
+#define SWEPT swept_code
+#else
+static int (*loaded)(int);
+static int (*take_copy(void))(int);
+#define SWEPT loaded
+#define SWEPT_BY_THREAD take_copy
+#endif
 #include "../../unit/c_sweep.c"
 
+#ifndef SWEPT_EMBEDDED
 /* The code as read, and where its hook's call is (hook_kind: none). */
 static unsigned char *code_read;
 static size_t code_size, code_entry, hook_at;
@@ -122,6 +132,8 @@ static int hex_digit(char c)
     return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
+#endif
+
 static int set_up(int argc, char **argv)
 {
     if (argc > 1 && strcmp(argv[argc - 1], "--near") == 0) {
@@ -129,6 +141,15 @@ static int set_up(int argc, char **argv)
         sweep_years = 200001;
         --argc;
     }
+#ifdef SWEPT_EMBEDDED
+    (void)argv;
+    if (argc != 1) {
+        fprintf(stderr, "usage: bytes_sweep_code [--near]\n");
+        return 2;
+    }
+    printf("the code as this program's own function, called directly\n");
+    return 0;
+#else
     if (argc != 3 && argc != 5) {
         fprintf(stderr, "usage: bytes_sweep HEX ENTRY [HOOK KIND] [--near]\n");
         return 2;
@@ -173,10 +194,15 @@ static int set_up(int argc, char **argv)
     }
     printf("%zu bytes, entered at %zu%s\n", code_size, code_entry, hook_kind != NULL ? ", the hook's call counted" : "");
     return 0;
+#endif
 }
 
 static int check(int64_t years)
 {
+#ifdef SWEPT_EMBEDDED
+    (void)years;
+    return 0;
+#else
     if (hook_kind == NULL) {
         return 0;
     }
@@ -194,4 +220,5 @@ static int check(int64_t years)
     }
     printf("the hook was called once per call: %lld times\n", calls);
     return 0;
+#endif
 }
