@@ -32,7 +32,8 @@ if(NOT sweep_toolchain)
   left_out(libraries.bytes_sweep "no build of scripts/builds.txt is Linux on ${CMAKE_SYSTEM_PROCESSOR}, whose programs would sweep its code")
 else()
   artifact_test(libraries.bytes_sweep
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.bytes_sweep.sh ${PROJECT_SOURCE_DIR} "${DYSIZE_BUILD_NAME}"
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.bytes_sweep.sh ${PROJECT_SOURCE_DIR}
+      $<IF:$<BOOL:${DYSIZE_BUILD_NAME}>,${DYSIZE_BUILD_NAME},->
       ${sweep_toolchain} $<IF:$<BOOL:${dysize_profiler_hook}>,${dysize_profiler_hook},-> ${libraries})
   set_tests_properties(libraries.bytes_sweep PROPERTIES TIMEOUT 1800 LABELS sweep)
 endif()

@@ -12,6 +12,7 @@
 # and called directly (bytes_sweep_code); the profiled code, from a copy
 # (bytes_sweep). Each sweep is seen to fail on a mutant of its code.
 #   libraries.bytes_sweep.sh SOURCE BUILD TOOLCHAIN HOOK LIBRARY... [--profiled LIBRARY...]
+# BUILD: the build of scripts/builds.txt that this is ("-": a user's);
 # TOOLCHAIN: the Linux build's toolchain file ("-": this machine's own);
 # HOOK: the profiler's hook that the profiled libraries call ("-": none).
 set -euo pipefail
