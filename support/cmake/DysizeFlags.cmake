@@ -31,7 +31,7 @@ elseif(MSVC)
   # run-time library (/MD, /MT) link the archive; no time stamp.
   set(dysize_compile_options /W4 -Wconversion -Wsign-conversion -Wshadow /GS /Zl)
   set(dysize_link_options /DYNAMICBASE /NXCOMPAT /Brepro)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  if(dysize_processor MATCHES "^(aarch64|x86_64)$")  # (64-bit)
     list(APPEND dysize_link_options /HIGHENTROPYVA)
   endif()
 elseif(WIN32)
