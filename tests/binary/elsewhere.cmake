@@ -39,7 +39,8 @@ else()
 endif()
 
 artifact_test(libraries.platform
-  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/libraries.platform.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
+  COMMAND ${CMAKE_COMMAND} -E env DYSIZE_POSTFIX=$<$<CONFIG:Debug>:${DYSIZE_DEBUG_POSTFIX}>
+    ${CMAKE_CURRENT_SOURCE_DIR}/libraries.platform.sh ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
     ${CMAKE_C_COMPILER_TARGET})
 
 # (Mach-O's objects name their code's start ltmp0 in LLVM 14's listings:

@@ -9,7 +9,8 @@
 #   libraries.platform.sh BUILD_DIR VERSION TARGET
 #   libraries.platform.sh --prefix PREFIX VERSION TARGET   (an installed tree)
 # TARGET: the compiler's target (clang's triple), which names the platform
-# and its oldest version.
+# and its oldest version; DYSIZE_POSTFIX: the libraries' suffix (a Debug
+# build's d).
 set -euo pipefail
 export LC_ALL=C  # tools' output is read in the C locale
 installed="" build=""
@@ -17,6 +18,7 @@ if [ "$1" = --prefix ]; then installed=$2; else build=$1; fi
 version=$2 target=$3
 [ -z "$installed" ] || { version=$3 target=$4; }
 major=${version%%.*}
+d=${DYSIZE_POSTFIX:-}
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 prefix=${installed:-$work/prefix}
 fail=0
@@ -44,9 +46,9 @@ compile() { timeout 60 clang --target="$target" -O2 -c "$work/program.c" -o "$wo
 case $target in
   *-apple-*)
     case $target in *-ios*) platform=ios os=${target##*-ios} ;; *) platform=macos os=${target##*-macos} ;; esac
-    library=$prefix/lib/libdysize.$major.dylib
-    check "libdysize.dylib links to libdysize.$major.dylib, the library" test -L "$prefix/lib/libdysize.dylib" -a -f "$library"
-    equals "the install name" "@rpath/libdysize.$major.dylib" "$(llvm objdump --macho --dylib-id "$library" | sed -n 2p)"
+    library=$prefix/lib/libdysize$d.$major.dylib
+    check "libdysize$d.dylib links to libdysize$d.$major.dylib, the library" test -L "$prefix/lib/libdysize$d.dylib" -a -f "$library"
+    equals "the install name" "@rpath/libdysize$d.$major.dylib" "$(llvm objdump --macho --dylib-id "$library" | sed -n 2p)"
     equals "the compatibility and current versions" \
       "(compatibility version $major.0.0, current version $version)" \
       "$(llvm objdump --macho --dylibs-used "$library" | sed -n '2s/^[^(]*//p')"
@@ -64,12 +66,12 @@ case $target in
     equals "the symbols it imports" "" "$(llvm nm -u "$library" | paste -sd' ')"
     # (dyld_stub_binder: libSystem's, which a program of the platform links.)
     compile && timeout 60 clang --target="$target" -fuse-ld=lld -nostdlib -Wl,-e,_start -Wl,-U,dyld_stub_binder "$work/program.o" \
-      -L"$prefix/lib" -ldysize -Wl,-rpath,@executable_path/../lib -o "$work/program" >"$work/link.log" 2>&1 \
-      || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize"; fail=1; }
-    [ ! -f "$work/program" ] || equals "the program loads" "@rpath/libdysize.$major.dylib" \
+      -L"$prefix/lib" -ldysize$d -Wl,-rpath,@executable_path/../lib -o "$work/program" >"$work/link.log" 2>&1 \
+      || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize$d"; fail=1; }
+    [ ! -f "$work/program" ] || equals "the program loads" "@rpath/libdysize$d.$major.dylib" \
       "$(llvm objdump --macho --dylibs-used "$work/program" | awk 'NR > 1 {print $1}' | paste -sd' ')" ;;
   *-windows-msvc | *-w64-mingw32)
-    dll=$prefix/bin/dysize.dll
+    dll=$prefix/bin/dysize$d.dll
     headers=$(llvm readobj --file-headers "$dll")
     equals "the DLL's machine" IMAGE_FILE_MACHINE_ARM64 "$(awk '/^ *Machine:/ {print $2; exit}' <<<"$headers")"
     for flag in IMAGE_DLL_CHARACTERISTICS_DYNAMIC_BASE IMAGE_DLL_CHARACTERISTICS_NX_COMPAT IMAGE_DLL_CHARACTERISTICS_HIGH_ENTROPY_VA; do
@@ -79,28 +81,28 @@ case $target in
       "$(llvm readobj --coff-exports "$dll" | awk '/^ *Name: ./ {print $2}' | paste -sd' ')"
     equals "the DLL's imports" "" "$(llvm readobj --coff-imports "$dll" | awk '/^ *Name: / {print $2}' | paste -sd' ')"
     if [[ $target == *-msvc ]]; then
-      import=$prefix/lib/dysize.lib
-      check "the archive is libdysize.lib, beside the import library" test -f "$prefix/lib/libdysize.lib"
+      import=$prefix/lib/dysize$d.lib
+      check "the archive is libdysize$d.lib, beside the import library" test -f "$prefix/lib/libdysize$d.lib"
       compile && timeout 60 lld-link /nologo /entry:start /subsystem:console /nodefaultlib "$work/program.o" "$import" \
-        /out:"$work/program.exe" >"$work/link.log" 2>&1 || { cat "$work/link.log"; echo "FAIL  a program links with dysize.lib"; fail=1; }
+        /out:"$work/program.exe" >"$work/link.log" 2>&1 || { cat "$work/link.log"; echo "FAIL  a program links with dysize$d.lib"; fail=1; }
     else
-      import=$prefix/lib/libdysize.dll.a
+      import=$prefix/lib/libdysize$d.dll.a
       compile && timeout 60 clang --target="$target" -fuse-ld=lld -nostdlib -Wl,-e,start "$work/program.o" \
-        -L"$prefix/lib" -ldysize -o "$work/program.exe" >"$work/link.log" 2>&1 \
-        || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize"; fail=1; }
+        -L"$prefix/lib" -ldysize$d -o "$work/program.exe" >"$work/link.log" 2>&1 \
+        || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize$d"; fail=1; }
     fi
-    equals "the import library names" "dysize.dll" \
+    equals "the import library names" "dysize$d.dll" \
       "$(llvm nm "$import" 2>/dev/null | awk '/:$/ && !found++ {sub(/:$/, ""); print}')"
-    [ ! -f "$work/program.exe" ] || equals "the program imports" "dysize.dll dysize" \
+    [ ! -f "$work/program.exe" ] || equals "the program imports" "dysize$d.dll dysize" \
       "$(llvm readobj --coff-imports "$work/program.exe" | awk '/^ *Name: / {n = $2} /^ *Symbol: / {print n, $2}' | paste -sd' ')" ;;
   *)
     case $target in
-      *-android*) soname=libdysize.so align=$([[ $target == aarch64-* || $target == x86_64-* ]] && echo 0x4000 || echo "") ;;
-      *) soname=libdysize.so.$major align="" ;;
+      *-android*) soname=libdysize$d.so align=$([[ $target == aarch64-* || $target == x86_64-* ]] && echo 0x4000 || echo "") ;;
+      *) soname=libdysize$d.so.$major align="" ;;
     esac
     library=$prefix/lib/$soname
-    [ "$soname" = libdysize.so ] || check "libdysize.so.$major is the library $version" \
-      test -L "$library" -a -f "$prefix/lib/libdysize.so.$version"
+    [ "$soname" = "libdysize$d.so" ] || check "libdysize$d.so.$major is the library $version" \
+      test -L "$library" -a -f "$prefix/lib/libdysize$d.so.$version"
     dynamic=$(llvm readelf -d "$library")
     equals "the SONAME" "[$soname]" "$(awk '/\(SONAME\)/ {print $NF}' <<<"$dynamic")"
     equals "the libraries it needs" "" "$(awk '/\(NEEDED\)/ {print $NF}' <<<"$dynamic" | paste -sd' ')"
@@ -117,8 +119,8 @@ case $target in
       equals "the ELF OS/ABI" FreeBSD "$(llvm readelf -h "$library" | sed -n 's/^ *OS\/ABI: *//p' | awk '{print $NF}')"
     fi
     compile && timeout 60 clang --target="$target" -fuse-ld=lld -nostdlib -Wl,-e,start "$work/program.o" \
-      -L"$prefix/lib" -ldysize -o "$work/program" >"$work/link.log" 2>&1 \
-      || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize"; fail=1; }
+      -L"$prefix/lib" -ldysize$d -o "$work/program" >"$work/link.log" 2>&1 \
+      || { cat "$work/link.log"; echo "FAIL  a program links with -ldysize$d"; fail=1; }
     [ ! -f "$work/program" ] || equals "the program needs" "$soname" \
       "$(llvm readelf -d "$work/program" | awk '/\(NEEDED\)/ {gsub(/[][]/, "", $NF); print $NF}' | paste -sd' ')" ;;
 esac
