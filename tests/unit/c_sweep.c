@@ -72,6 +72,7 @@ struct part {
     int64_t first, last; /* the years of one thread */
     uint64_t wrong;
     int64_t first_wrong;
+    int got; /* its answer */
 };
 
 static void *sweep(void *arg)
@@ -102,8 +103,10 @@ static void *sweep(void *arg)
             differs |= swept((int)(y + k)) ^ want[k];
         }
         for (k = 0; differs != 0 && k < block; ++k) {
-            if (swept((int)(y + k)) != want[k] && p->wrong++ == 0) {
+            const int got = swept((int)(y + k));
+            if (got != want[k] && p->wrong++ == 0) {
                 p->first_wrong = y + k;
+                p->got = got;
             }
         }
     }
@@ -147,7 +150,7 @@ int main(int argc, char **argv)
         wrong += parts[i].wrong;
         if (parts[i].wrong != 0) {
             printf("wrong from %lld on: dysize(%lld) = %d\n", (long long)parts[i].first_wrong,
-                   (long long)parts[i].first_wrong, SWEPT((int)parts[i].first_wrong));
+                   (long long)parts[i].first_wrong, parts[i].got);
         }
     }
     printf("%lld years on %d threads, %llu wrong\n", (long long)all, n, (unsigned long long)wrong);
