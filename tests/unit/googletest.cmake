@@ -65,7 +65,7 @@ endif()
 
 # One sweep per distinct machine code: the archive's, and the shared
 # library's where it differs (sweep_once.sh).
-add_executable(dysize_sweep sweep_test.cpp)
+add_executable(dysize_sweep sweep_test.cpp sweep_check.cpp)
 target_link_libraries(dysize_sweep PRIVATE dysize::dysize_static)
 behaviour_test_program(dysize_sweep)
 # (One test: gtest_discover_tests would flatten its two labels.)
@@ -79,7 +79,7 @@ else()
   file(REMOVE ${PROJECT_BINARY_DIR}/tests/archive_sweep.txt)
 endif()
 if(dysize_has_shared_libraries)
-  add_executable(dysize_sweep_shared sweep_test.cpp)
+  add_executable(dysize_sweep_shared sweep_test.cpp sweep_check.cpp)
   target_link_libraries(dysize_sweep_shared PRIVATE dysize::dysize)
   behaviour_test_program(dysize_sweep_shared)
   add_test(NAME shared.sweep_once
