@@ -7,10 +7,11 @@
 # processor (tests/support/bytes_sweep, built with the toolchain file of
 # that Linux build and run with its emulator), the hook's call pointed at a
 # counter. Each distinct code is swept once: in the whole run of
-# scripts/test (DYSIZE_SWEPT), once in all builds. Code without a hook is
-# swept as the sweeping program's own function, assembled byte for byte
-# and called directly (bytes_sweep_code); the profiled code, from a copy
-# (bytes_sweep). Each sweep is seen to fail on a mutant of its code.
+# scripts/test (DYSIZE_SWEPT), once in all builds. The code is swept as the
+# sweeping program's own function, assembled byte for byte and called
+# directly (bytes_sweep_code), a profiled library's call of the hook
+# assembled as a call of the program's counter. Each sweep is seen to fail
+# on a mutant of its code.
 #   libraries.bytes_sweep.sh SOURCE BUILD TOOLCHAIN HOOK LIBRARY... [--profiled LIBRARY...]
 # BUILD: the build of scripts/builds.txt that this is ("-": a user's);
 # TOOLCHAIN: the Linux build's toolchain file ("-": this machine's own);
@@ -37,8 +38,9 @@ build_sweep() {
 build_sweep
 read -r -a emulator <"$work/sweep/emulator.txt" || emulator=()
 program=$work/sweep/bytes_sweep
-# (Built, it must run: a native program of another word size needs that
-# Linux build's C library, which its record's packages bring.)
+# (Built, it must run, here without code: a native program of another word
+# size needs that Linux build's C library, which its record's packages
+# bring.)
 status=0
 timeout 60 ${emulator[@]+"${emulator[@]}"} "$program" >/dev/null 2>&1 || status=$?
 if [ "$status" -ne 2 ]; then
@@ -111,12 +113,9 @@ for library in "$@"; do
   fi
   planted=$(mutant "$arch" "$bytes")
   if [ -z "$planted" ]; then bad "$name: no 365 found in its code to plant a mutant in"; continue; fi
-  if [ ${#call[@]} -eq 0 ]; then
-    build_sweep -DDYSIZE_SWEPT_CODE="$bytes" -DDYSIZE_SWEPT_ENTRY="$entry" -DDYSIZE_MUTANT_CODE="$planted"
-    sweep=("$work/sweep/bytes_sweep_code") mutated=("$work/sweep/bytes_sweep_mutant")
-  else
-    sweep=("$program" "$bytes" "$entry" "${call[@]}") mutated=("$program" "$planted" "$entry" "${call[@]}")
-  fi
+  build_sweep -DDYSIZE_SWEPT_CODE="$bytes" -DDYSIZE_SWEPT_ENTRY="$entry" -DDYSIZE_MUTANT_CODE="$planted" \
+    -DDYSIZE_SWEPT_HOOK="$(IFS=';'; echo "${call[*]}")"
+  sweep=("$work/sweep/bytes_sweep_code") mutated=("$work/sweep/bytes_sweep_mutant")
   # (AArch64's signing of the return address, which an emulator computes
   # slowly: every int on a core without it, where its instructions are
   # hints that do nothing, and the years near zero on one with it.)

@@ -9,11 +9,11 @@
  * any.
  *
  * Another sweep may include this file to sweep another function of the same
- * type, SWEPT (the library's dysize by default; each thread its own, where
- * SWEPT_BY_THREAD() gives it one as it starts), calling SWEEP_SET_UP(argc,
- * argv) first and SWEEP_CHECK(years) after, where it defines them: each
- * returns 0, or the program's exit status; the set-up may narrow the years
- * (sweep_first, sweep_years).
+ * type, SWEPT (the library's dysize by default), calling SWEEP_SET_UP(argc,
+ * argv) first, SWEEP_THREAD_SET_UP() in each thread as it starts, and
+ * SWEEP_CHECK(years) after, where it defines them: each returns 0, or the
+ * program's exit status; the set-up may narrow the years (sweep_first,
+ * sweep_years).
  */
 #define _GNU_SOURCE /* sched_getaffinity */
 #include <dysize.h>
@@ -73,15 +73,31 @@ struct part {
     uint64_t wrong;
     int64_t first_wrong;
     int got; /* its answer */
+    int unready; /* its SWEEP_THREAD_SET_UP's status, which stopped it */
 };
 
-static void *sweep(void *arg)
+/* The sweep's loop starts a page (ELF), and the program links the code
+ * that it calls just after this file's (the library's archive, or the
+ * sweeping program's own copy of the code): so the loop's call stays within
+ * one page, which an emulator such as qemu chains directly, where a call
+ * that leaves the page costs a lookup of translated code, a quarter of the
+ * sweep's time. (The page is asked of an empty section before the loop's
+ * own: some assemblers pad a section to its alignment.) */
+#if defined(__ELF__)
+__asm__(".section .text.dysize_sweep_page,\"ax\"\n.p2align 12\n.previous");
+#define SWEEP_PAGE __attribute__((section(".text.dysize_sweep")))
+#else
+#define SWEEP_PAGE
+#endif
+
+SWEEP_PAGE static void *sweep(void *arg)
 {
     struct part *p = arg;
-#ifdef SWEPT_BY_THREAD
-    int (*const swept)(int) = SWEPT_BY_THREAD();
-#else
-#define swept SWEPT
+#ifdef SWEEP_THREAD_SET_UP
+    p->unready = SWEEP_THREAD_SET_UP();
+    if (p->unready != 0) {
+        return NULL;
+    }
 #endif
     /* The oracle's days for 400 years from the thread's first, which repeat
      * for every later 400. Each block of 400 calls is checked at once (any
@@ -100,10 +116,10 @@ static void *sweep(void *arg)
         const int block = p->last - y + 1 < 400 ? (int)(p->last - y + 1) : 400;
         int differs = 0;
         for (k = 0; k < block; ++k) {
-            differs |= swept((int)(y + k)) ^ want[k];
+            differs |= SWEPT((int)(y + k)) ^ want[k];
         }
         for (k = 0; differs != 0 && k < block; ++k) {
-            const int got = swept((int)(y + k));
+            const int got = SWEPT((int)(y + k));
             if (got != want[k] && p->wrong++ == 0) {
                 p->first_wrong = y + k;
                 p->got = got;
@@ -134,6 +150,7 @@ int main(int argc, char **argv)
     struct part *parts = calloc((size_t)n, sizeof *parts);
     pthread_t *threads = calloc((size_t)n, sizeof *threads);
     uint64_t wrong = 0;
+    int unready = 0;
     int i;
     if (parts == NULL || threads == NULL) {
         return 2;
@@ -147,6 +164,9 @@ int main(int argc, char **argv)
     }
     for (i = 0; i < n; ++i) {
         pthread_join(threads[i], NULL);
+        if (parts[i].unready != 0) {
+            unready = parts[i].unready;
+        }
         wrong += parts[i].wrong;
         if (parts[i].wrong != 0) {
             printf("wrong from %lld on: dysize(%lld) = %d\n", (long long)parts[i].first_wrong,
@@ -156,6 +176,10 @@ int main(int argc, char **argv)
     printf("%lld years on %d threads, %llu wrong\n", (long long)all, n, (unsigned long long)wrong);
     free(parts);
     free(threads);
+    if (unready != 0) {
+        printf("a thread could not be set up to sweep: its years were not swept\n");
+        return unready;
+    }
 #ifdef SWEEP_CHECK
     return wrong == 0 ? SWEEP_CHECK(all) : 1;
 #else
