@@ -100,7 +100,7 @@ workflow() {
 # a sweep of other builds' can stand in for).
 swept_code() {
   local program archive objdump why
-  { read -r program && read -r archive; } <"$root/build/$1/tests/archive_sweep.txt" 2>/dev/null || return 1
+  { read -r program && read -r archive; } 2>/dev/null <"$root/build/$1/tests/archive_sweep.txt" || return 1
   objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$root/build/$1/CMakeCache.txt")
   why=$(OBJDUMP=${objdump:-objdump} "$root/tests/support/swept_code.sh" "$archive" "$program" 2>&1 >&3) \
     || { echo "note: build $1 sweeps every int itself, shared with no other build: $why" >&2; return 1; }
@@ -141,7 +141,7 @@ run_tiers() {
 # in the build's program, so the same bytes need no sweep of their own.
 swept_bytes() {
   local program archive out
-  { read -r program && read -r archive; } <"$root/build/$1/tests/archive_sweep.txt" 2>/dev/null || return 1
+  { read -r program && read -r archive; } 2>/dev/null <"$root/build/$1/tests/archive_sweep.txt" || return 1
   out=$("$root/tests/support/dysize_bytes.sh" "$archive" 2>/dev/null) || return 1
   [ -z "$(sed -n 's/^reloc //p' <<<"$out")" ] || return 1
   printf '%s\n' "$(sed -n 's/^arch //p' <<<"$out")" "$(sed -n 's/^entry //p' <<<"$out")" \
