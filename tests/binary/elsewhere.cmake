@@ -14,7 +14,6 @@ set(sweep_toolchain "")
 foreach(name IN LISTS dysize_records)
   if(DEFINED debian_arch_${dysize_processor}
      AND "${dysize_records_${name}_Debian}" STREQUAL "${debian_arch_${dysize_processor}}")
-    set(sweep_build ${name})
     if(dysize_records_${name}_Toolchain)
       set(sweep_toolchain ${PROJECT_SOURCE_DIR}/${dysize_records_${name}_Toolchain})
     else()
