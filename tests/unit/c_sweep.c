@@ -80,8 +80,8 @@ struct part {
  * that it calls just after this file's (the library's archive, or the
  * sweeping program's own copy of the code): so the loop's call stays within
  * one page, which an emulator such as qemu chains directly, where a call
- * that leaves the page costs a lookup of translated code, a quarter of the
- * sweep's time. (The page is asked of an empty section before the loop's
+ * that leaves the page costs a lookup of translated code: a fifth to two
+ * fifths of the sweep's time. (The page is asked of an empty section before the loop's
  * own: some assemblers pad a section to its alignment.) */
 #if defined(__ELF__)
 __asm__(".section .text.dysize_sweep_page,\"ax\"\n.p2align 12\n.previous");

@@ -3,9 +3,10 @@
 // loop's call of dysize stays within one page. An emulator such as qemu
 // chains a direct branch to the code it translated only within a page; a
 // call that leaves the page goes through its lookup of translated code,
-// which under qemu makes the sweep of every int a quarter slower. (The page
-// is asked of an empty section before the loop's own: some assemblers pad
-// a section to its alignment, which would push dysize onto the next page.)
+// which took a fifth (hppa) to two fifths (armhf) of the sweep's time
+// under qemu. (The page is asked of an empty section before the loop's
+// own: some assemblers pad a section to its alignment, which would push
+// dysize onto the next page.)
 #include "sweep_check.hpp"
 
 #include <dysize.h>
