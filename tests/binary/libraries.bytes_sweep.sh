@@ -51,13 +51,16 @@ fi
 sweep_arch=$(timeout 60 llvm-readobj --file-headers "$program" | sed -n 's/^Arch: //p')
 
 # A mutant: the code's first 365 made 364 (x86's immediate; AArch64's and
-# ARM's move of a 16-bit immediate), which the sweep must catch.
+# ARM's move of a 16-bit immediate; Thumb's movw, whose halfwords are
+# f240 1N6d), which the sweep must catch.
 mutant() {
-  awk -v arch="$1" -v hex="$2" '
+  awk -v arch="$1" -v hex="$2" -v entry="$3" '
     function word(i) { return substr(hex, i + 6, 2) substr(hex, i + 4, 2) substr(hex, i + 2, 2) substr(hex, i, 2) }
     BEGIN {
       if (arch ~ /^(i386|x86_64)$/) {
         for (i = 1; i < length(hex); i += 2) if (substr(hex, i, 8) == "6d010000") { print substr(hex, 1, i - 1) "6c" substr(hex, i + 2); exit }
+      } else if (arch == "arm" && entry == 1) {
+        for (i = 1; i < length(hex); i += 4) if (substr(hex, i, 6) == "40f26d" && substr(hex, i + 6, 1) == "1") { print substr(hex, 1, i + 3) "6c" substr(hex, i + 6); exit }
       } else {
         for (i = 1; i < length(hex); i += 8) {
           w = word(i)
@@ -111,7 +114,7 @@ for library in "$@"; do
     say "ok    $name: the same code ($arch, ${#bytes} hex digits) as build $twin's, which swept it in this run"
     swept[$key]=$name; continue
   fi
-  planted=$(mutant "$arch" "$bytes")
+  planted=$(mutant "$arch" "$bytes" "$entry")
   if [ -z "$planted" ]; then bad "$name: no 365 found in its code to plant a mutant in"; continue; fi
   build_sweep -DDYSIZE_SWEPT_CODE="$bytes" -DDYSIZE_SWEPT_ENTRY="$entry" -DDYSIZE_MUTANT_CODE="$planted" \
     -DDYSIZE_SWEPT_HOOK="$(IFS=';'; echo "${call[*]}")"

@@ -42,8 +42,14 @@ if [ -z "$address" ] && [[ $format == COFF* ]]; then
   [ -n "$rva" ] && [ -n "$base" ] && address=$(printf '%x' $((0x$base + rva)))
 fi
 [ -n "$address" ] || no "no symbol or export dysize"
-entry=$((0x$address & 1))  # (ARM's Thumb bit)
-start=$((0x$address - entry))
+# (ARM's Thumb code: its symbol's value is odd, which llvm-nm clears and
+# the symbol table keeps; it is entered there, and starts a byte before.)
+entry=0 start=$((0x$address))
+if [ "$arch" = arm ] && [[ $format == elf* ]]; then
+  value=$(llvm readelf -sW "$file" | awk '$4 == "FUNC" && ($8 == "dysize" || $8 ~ /^dysize@/) && !found++ {print $2}')
+  [ -n "$value" ] || no "no function symbol dysize in its symbol table"
+  entry=$((0x$value & 1)) start=$((0x$value & ~1))
+fi
 # Its section: the one whose addresses hold it.
 read -r section section_start section_size < <(llvm objdump -h "$file" | awk -v at="$start" '
   function hex(h,   i, n) { n = 0; for (i = 1; i <= length(h); i++) n = n * 16 + index("0123456789abcdef", tolower(substr(h, i, 1))) - 1; return n }
