@@ -6,4 +6,8 @@ set(CMAKE_SYSTEM_NAME Android)
 set(CMAKE_SYSTEM_VERSION 1)
 set(CMAKE_SYSTEM_PROCESSOR armv7-a)
 set(dysize_clang_target armv7a-linux-androideabi21)
+# Thumb-2, as the NDK's toolchain and CMake's Android platform build this
+# ABI by default (ANDROID_ARM_MODE, CMAKE_ANDROID_ARM_MODE).
+set(CMAKE_C_FLAGS_INIT -mthumb)
+set(CMAKE_CXX_FLAGS_INIT -mthumb)
 include(${CMAKE_CURRENT_LIST_DIR}/base/clang-lld.cmake)
