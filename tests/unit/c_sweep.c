@@ -17,6 +17,7 @@
  */
 #define _GNU_SOURCE /* sched_getaffinity */
 #include <dysize.h>
+#include "sweep_page.h"
 #ifndef SWEPT
 #define SWEPT dysize
 #endif
@@ -76,21 +77,8 @@ struct part {
     int unready; /* its SWEEP_THREAD_SET_UP's status, which stopped it */
 };
 
-/* The sweep's loop starts a page (ELF), and the program links the code
- * that it calls just after this file's (the library's archive, or the
- * sweeping program's own copy of the code): so the loop's call stays within
- * one page, which an emulator such as qemu chains directly, where a call
- * that leaves the page costs a lookup of translated code: a fifth to two
- * fifths of the sweep's time. (The page is asked of an empty section before the loop's
- * own: some assemblers pad a section to its alignment.) */
-#if defined(__ELF__)
-__asm__(".section .text.dysize_sweep_page,\"ax\"\n.p2align 12\n.previous");
-#define SWEEP_PAGE __attribute__((section(".text.dysize_sweep")))
-#else
-#define SWEEP_PAGE
-#endif
-
-SWEEP_PAGE static void *sweep(void *arg)
+/* (Its loop on the page of the code that it calls: sweep_page.h.) */
+DYSIZE_SWEEP_PAGE static void *sweep(void *arg)
 {
     struct part *p = arg;
 #ifdef SWEEP_THREAD_SET_UP

@@ -1,27 +1,14 @@
 // The sweep's loop, in an object of its own that the program links just
-// before the library's archive, and (ELF) at the start of a page: so the
-// loop's call of dysize stays within one page. An emulator such as qemu
-// chains a direct branch to the code it translated only within a page; a
-// call that leaves the page goes through its lookup of translated code,
-// which took a fifth (hppa) to two fifths (armhf) of the sweep's time
-// under qemu. (The page is asked of an empty section before the loop's
-// own: some assemblers pad a section to its alignment, which would push
-// dysize onto the next page.)
+// before the library's archive, on dysize's page (sweep_page.h).
 #include "sweep_check.hpp"
 
 #include <dysize.h>
 
 #include "oracle.hpp"
+#include "sweep_page.h"
 
 #include <algorithm>
 #include <cstdint>
-
-#if defined(__ELF__)
-__asm__(".section .text.dysize_sweep_page,\"ax\"\n.p2align 12\n.previous");
-#define DYSIZE_SWEEP_PAGE __attribute__((section(".text.dysize_sweep")))
-#else
-#define DYSIZE_SWEEP_PAGE
-#endif
 
 // The oracle's days for 400 consecutive years from the span's first, which
 // repeat for every later 400. Each block of 400 calls is checked at once
