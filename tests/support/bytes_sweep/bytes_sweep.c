@@ -68,7 +68,6 @@ static int take_counter(void)
 
 static int set_up(int argc, char **argv)
 {
-    (void)argv;
     if (argc > 1 && strcmp(argv[argc - 1], "--near") == 0) {
         sweep_first = -100000;
         sweep_years = 200001;
