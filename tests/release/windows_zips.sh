@@ -96,7 +96,7 @@ done
 # successors make other bytes of the same tree.
 release_system=$(. /etc/os-release 2>/dev/null; echo "${ID:-} ${VERSION_ID:-}")
 if [ "$release_system" = "debian 12" ]; then
-  remakes 'dysize-\(.*\)-win[0-9]*\.zip' scripts/dist-windows
+  remakes 'dysize-\(.*\)-win[a-z]*[0-9]*\.zip' scripts/dist-windows
 else
   echo "skip  scripts/dist-windows of the releases: their zips were made on Debian 12, whose compilers this system ($release_system) has not"
 fi
