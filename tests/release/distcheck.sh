@@ -3,8 +3,9 @@
 # read-only directory, out of tree, built, tested (but the sweeps of every
 # int), installed into a DESTDIR (exactly the expected files) and
 # uninstalled without a trace; and its toolchain files build firmware
-# (Cortex-M0, the AVR of the Arduino Uno, the ESP8266's LX106) and WASI from
-# it too, as the docs say (where the tools are: scripts/deps firmware wasm).
+# (Cortex-M0, RV32IMAC, the AVR of the Arduino Uno, the ESP8266's LX106),
+# WASI, macOS on arm64 and Android's arm64-v8a from it too, as the docs say
+# (where the tools are: scripts/deps firmware wasm cross).
 #   distcheck.sh SOURCE_DIR [TARBALL]   default: scripts/dist of HEAD
 set -euo pipefail
 source "$(dirname "$0")/../support/lib.sh"
@@ -84,6 +85,13 @@ elif cross cortex-m0 "-DCMAKE_TOOLCHAIN_FILE=$tc/arm-none-eabi.cmake -DDYSIZE_CO
 else
   echo "FAIL  $name: the firmware build for cortex-m0 from a read-only source (status $?)"; fail=1
 fi
+if ! command -v riscv64-unknown-elf-gcc >/dev/null || ! command -v qemu-system-riscv32 >/dev/null; then
+  echo "skip  $name: the RISC-V firmware build: riscv64-unknown-elf-gcc or qemu-system-riscv32 is not installed (scripts/deps firmware)"
+elif cross rv32imac "-DCMAKE_TOOLCHAIN_FILE=$tc/riscv32-unknown-elf.cmake -DDYSIZE_CORE=rv32imac"; then
+  echo "ok    $name: cmake/riscv32-unknown-elf.cmake, DYSIZE_CORE=rv32imac: libdysize.a built and tested, read-only"
+else
+  echo "FAIL  $name: the firmware build for rv32imac from a read-only source (status $?)"; fail=1
+fi
 if ! command -v avr-gcc >/dev/null || ! command -v qemu-system-avr >/dev/null; then
   echo "skip  $name: the AVR build: avr-gcc or qemu-system-avr is not installed (scripts/deps firmware)"
 elif cross atmega328p "-DCMAKE_TOOLCHAIN_FILE=$tc/avr.cmake -DDYSIZE_CORE=atmega328p"; then
@@ -105,6 +113,17 @@ elif cross wasi "-DCMAKE_TOOLCHAIN_FILE=$tc/wasm32-wasi.cmake"; then
 else
   echo "FAIL  $name: the WebAssembly build for WASI from a read-only source (status $?)"; fail=1
 fi
+# (Built as docs/platforms.md says, with clang and lld alone; their tests
+# read the files and sweep the code on Linux of the same processor.)
+for t in macos:arm64-apple-macos android:aarch64-linux-android; do
+  if ! command -v clang >/dev/null || ! command -v ld.lld >/dev/null || ! command -v llvm-readobj >/dev/null; then
+    echo "skip  $name: the ${t%%:*} build: clang, lld or llvm is not installed (scripts/deps cross)"
+  elif cross "${t%%:*}" "-DCMAKE_TOOLCHAIN_FILE=$tc/${t#*:}.cmake"; then
+    echo "ok    $name: cmake/${t#*:}.cmake: libdysize.a built and tested, read-only"
+  else
+    echo "FAIL  $name: the build of cmake/${t#*:}.cmake from a read-only source (status $?)"; fail=1
+  fi
+done
 
 version=$(project_version "$work/ro/$name")
 expected=$(installed_files elf all lib RelWithDebInfo "$version" | sed 's|^|/usr/local/|')
