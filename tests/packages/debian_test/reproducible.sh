@@ -2,6 +2,14 @@
 # Both directories' packages are the same bytes, and so are reprotest's.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+# (dpkg-deb clamps the files' times to the changelog's, but only those
+# newer than it: an entry dated later than now leaves the times of the
+# build, and no two builds are the same until then.)
+stamp=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+if [ "$stamp" -gt "$(date +%s)" ]; then
+  echo "FAIL  debian/changelog's top entry is dated $(LC_ALL=C date -u -R -d "@$stamp"), later than now: until then no build is reproducible"
+  fail=1
+fi
 for deb in "$work"/a/*.deb; do
   other=$work/b/another/place/$(basename "$deb")
   if cmp -s "$deb" "$other"; then
