@@ -78,52 +78,34 @@ SCRIPT
   readonly_run "$b.sh"
 }
 tc=$work/ro/$name/cmake
-if ! command -v arm-none-eabi-gcc >/dev/null; then
-  echo "skip  $name: the firmware build: arm-none-eabi-gcc is not installed (scripts/deps firmware)"
-elif cross cortex-m0 "-DCMAKE_TOOLCHAIN_FILE=$tc/arm-none-eabi.cmake -DDYSIZE_CORE=cortex-m0"; then
-  echo "ok    $name: cmake/arm-none-eabi.cmake, DYSIZE_CORE=cortex-m0: libdysize.a built and tested, read-only"
-else
-  echo "FAIL  $name: the firmware build for cortex-m0 from a read-only source (status $?)"; fail=1
-fi
-if ! command -v riscv64-unknown-elf-gcc >/dev/null || ! command -v qemu-system-riscv32 >/dev/null; then
-  echo "skip  $name: the RISC-V firmware build: riscv64-unknown-elf-gcc or qemu-system-riscv32 is not installed (scripts/deps firmware)"
-elif cross rv32imac "-DCMAKE_TOOLCHAIN_FILE=$tc/riscv32-unknown-elf.cmake -DDYSIZE_CORE=rv32imac"; then
-  echo "ok    $name: cmake/riscv32-unknown-elf.cmake, DYSIZE_CORE=rv32imac: libdysize.a built and tested, read-only"
-else
-  echo "FAIL  $name: the firmware build for rv32imac from a read-only source (status $?)"; fail=1
-fi
-if ! command -v avr-gcc >/dev/null || ! command -v qemu-system-avr >/dev/null; then
-  echo "skip  $name: the AVR build: avr-gcc or qemu-system-avr is not installed (scripts/deps firmware)"
-elif cross atmega328p "-DCMAKE_TOOLCHAIN_FILE=$tc/avr.cmake -DDYSIZE_CORE=atmega328p"; then
-  echo "ok    $name: cmake/avr.cmake, DYSIZE_CORE=atmega328p: libdysize.a built and tested, read-only"
-else
-  echo "FAIL  $name: the AVR build for atmega328p from a read-only source (status $?)"; fail=1
-fi
-if ! command -v xtensa-lx106-elf-gcc >/dev/null || ! command -v qemu-system-xtensa >/dev/null; then
-  echo "skip  $name: the LX106 build: xtensa-lx106-elf-gcc or qemu-system-xtensa is not installed (scripts/deps firmware)"
-elif cross lx106 "-DCMAKE_TOOLCHAIN_FILE=$tc/xtensa-lx106-elf.cmake"; then
-  echo "ok    $name: cmake/xtensa-lx106-elf.cmake: libdysize.a built and tested, read-only"
-else
-  echo "FAIL  $name: the LX106 build from a read-only source (status $?)"; fail=1
-fi
-if [ ! -d /usr/lib/wasm32-wasi ] || ! command -v node >/dev/null; then
-  echo "skip  $name: the WebAssembly build: wasi-libc or node is not installed (scripts/deps wasm)"
-elif cross wasi "-DCMAKE_TOOLCHAIN_FILE=$tc/wasm32-wasi.cmake"; then
-  echo "ok    $name: cmake/wasm32-wasi.cmake: libdysize.a built and tested, read-only"
-else
-  echo "FAIL  $name: the WebAssembly build for WASI from a read-only source (status $?)"; fail=1
-fi
-# (Built as docs/platforms.md says, with clang and lld alone; their tests
-# read the files and sweep the code on Linux of the same processor.)
-for t in macos:arm64-apple-macos android:aarch64-linux-android; do
-  if ! command -v clang >/dev/null || ! command -v ld.lld >/dev/null || ! command -v llvm-readobj >/dev/null; then
-    echo "skip  $name: the ${t%%:*} build: clang, lld or llvm is not installed (scripts/deps cross)"
-  elif cross "${t%%:*}" "-DCMAKE_TOOLCHAIN_FILE=$tc/${t#*:}.cmake"; then
-    echo "ok    $name: cmake/${t#*:}.cmake: libdysize.a built and tested, read-only"
+# Each build: its name, what it needs (commands, or a directory), the set
+# of scripts/deps that installs that, its toolchain file and its core. The
+# builds of macOS and Android are as docs/platforms.md says, with clang and
+# lld alone; their tests read the files and sweep the code on Linux of the
+# same processor.
+while read -r what needs set file core; do
+  [ -n "$what" ] || continue
+  missing=""
+  for n in ${needs//,/ }; do
+    if [[ $n == /* ]]; then [ -d "$n" ] || missing+=" $n"; else command -v "$n" >/dev/null || missing+=" $n"; fi
+  done
+  label="cmake/$file${core:+, DYSIZE_CORE=$core}"
+  if [ -n "$missing" ]; then
+    echo "skip  $name: $label: not installed:$missing (scripts/deps $set)"
+  elif cross "$what" "-DCMAKE_TOOLCHAIN_FILE=$tc/$file${core:+ -DDYSIZE_CORE=$core}" </dev/null; then
+    echo "ok    $name: $label: libdysize.a built and tested, read-only"
   else
-    echo "FAIL  $name: the build of cmake/${t#*:}.cmake from a read-only source (status $?)"; fail=1
+    echo "FAIL  $name: $label: not built and tested from a read-only source (status $?)"; fail=1
   fi
-done
+done <<'BUILDS'
+cortex-m0  arm-none-eabi-gcc                           firmware arm-none-eabi.cmake         cortex-m0
+rv32imac   riscv64-unknown-elf-gcc,qemu-system-riscv32 firmware riscv32-unknown-elf.cmake   rv32imac
+atmega328p avr-gcc,qemu-system-avr                     firmware avr.cmake                   atmega328p
+lx106      xtensa-lx106-elf-gcc,qemu-system-xtensa     firmware xtensa-lx106-elf.cmake
+wasi       /usr/lib/wasm32-wasi,node                   wasm     wasm32-wasi.cmake
+macos      clang,ld.lld,llvm-readobj                   cross    arm64-apple-macos.cmake
+android    clang,ld.lld,llvm-readobj                   cross    aarch64-linux-android.cmake
+BUILDS
 
 version=$(project_version "$work/ro/$name")
 expected=$(installed_files elf all lib RelWithDebInfo "$version" | sed 's|^|/usr/local/|')
